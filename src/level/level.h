@@ -1,0 +1,104 @@
+// Level data: the tile codes, the room file reader, and the level state that the room set-up
+// builds at the start of every room. All of it is process-wide and lives for the whole run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+constexpr int ROOM_COLS = 40;
+constexpr int ROOM_ROWS = 30;
+constexpr int TILE_SIZE = 16;
+
+// Tile codes. A room file stores each code as the character 48 + code, shown beside it.
+constexpr int32_t TILE_FLOOR = 0;                 // '0'
+constexpr int32_t TILE_WALL_WEST = 1;             // '1'
+constexpr int32_t TILE_WALL_EAST = 2;             // '2'
+constexpr int32_t TILE_WALL_NORTH = 3;            // '3'
+constexpr int32_t TILE_WALL_SOUTH = 4;            // '4'
+constexpr int32_t TILE_WALL_TOP_LEFT = 5;         // '5'
+constexpr int32_t TILE_WALL_TOP_RIGHT = 6;        // '6'
+constexpr int32_t TILE_WALL_BOTTOM_LEFT = 7;      // '7'
+constexpr int32_t TILE_WALL_BOTTOM_RIGHT = 8;     // '8'
+constexpr int32_t TILE_PLAYER = 9;                // '9'
+constexpr int32_t TILE_EXIT = 10;                 // ':'
+constexpr int32_t TILE_CORNER_TOP_LEFT = 11;      // ';'
+constexpr int32_t TILE_CORNER_TOP_RIGHT = 12;     // '<'
+constexpr int32_t TILE_CORNER_BOTTOM_LEFT = 13;   // '='
+constexpr int32_t TILE_CORNER_BOTTOM_RIGHT = 14;  // '>'
+constexpr int32_t TILE_WALL_FILL = 15;            // '?'
+constexpr int32_t TILE_CUBE_TOP_LEFT = 19;        // 'C'
+constexpr int32_t TILE_CUBE_TOP_RIGHT = 20;       // 'D'
+constexpr int32_t TILE_CUBE_BOTTOM_LEFT = 21;     // 'E'
+constexpr int32_t TILE_CUBE_BOTTOM_RIGHT = 22;    // 'F'
+constexpr int32_t TILE_STATUE = 23;               // 'G'
+constexpr int32_t TILE_SWITCH = 66;               // 'r'
+constexpr int32_t TILE_BLOOD = 67;                // 's'
+
+constexpr int TILE_CODE_COUNT = 23;
+// Every tile code, in ascending order.
+extern const std::array<int32_t, TILE_CODE_COUNT> all_tile_codes;
+
+constexpr int LIST_CAPACITY = 2000;   // entries of the statue list and of the exit list
+constexpr int32_t EMPTY_ENTRY = -20;  // list entries from the count on
+constexpr int NO_SWITCH_CELL = -100;  // switch column and row of a room without a switch
+constexpr int NO_SWITCH_POS = -1000;  // switch pixel position of a room without a switch
+constexpr int STATUE_GONE_ROW = 300;  // row of a statue that has left through an open exit
+
+using TileRow = std::array<int32_t, ROOM_COLS>;
+using TileMap = std::array<TileRow, ROOM_ROWS>;
+using CellList = std::array<int32_t, LIST_CAPACITY>;
+
+// ---- The level state (defined in level_state.cpp) ----
+extern TileMap tile_map;               // tile_map[row][col]; all TILE_FLOOR at start
+extern std::array<char, 12> map_path;  // "maps/NN.map": room file of the current level
+extern const char* command_line_room;  // argv[1] when it names a room, else nullptr
+extern int map_from_command_line;      // 1 once a room has come from the command line
+extern int level;                      // current level, 1 to 15 in play
+extern int player_col, player_row;     // the player's cell
+extern char facing;                    // 'n', 's', 'w' or 'e': direction of the last move
+extern CellList statue_cols, statue_rows;
+extern int statue_count;
+extern CellList exit_cols, exit_rows;
+extern int exit_count;
+extern int has_switch, switch_pressed;
+extern int switch_col, switch_row;  // NO_SWITCH_CELL each without a switch
+extern int switch_x, switch_y;      // NO_SWITCH_POS each without a switch
+extern int level_done, player_died;
+extern int tile_layer_pending;  // the next frame paints the whole tile layer
+
+// Returns the tile code of a room-file character, or -1 for a character outside the table.
+int tile_code_of_char(int c);
+// Returns the room-file character of a tile code, or '\0' for a number that is no tile code.
+char char_of_tile_code(int32_t code);
+
+// Reads tile codes from the file at path into tile_map; cells that no table character reaches
+// keep their value. Prints "Error!" (no line end) to stdout when the file cannot be opened.
+void load_room_file(const char* path);
+
+// Rebuilds the level state of the current room from command_line_room or map_path.
+// Reads level-independent state only; writes the lists, switch, flags and tile_map.
+void set_up_room();
+
+// Writes TILE_PLAYER at the player's cell, then TILE_EXIT at every listed exit.
+void stamp_player_and_exits();
+
+// A copy of the whole level state, so that tools can explore positions and tests can reset.
+struct LevelSnapshot {
+    TileMap tile_map;
+    int player_col, player_row;
+    char facing;
+    CellList statue_cols, statue_rows;
+    int statue_count;
+    CellList exit_cols, exit_rows;
+    int exit_count;
+    int has_switch, switch_pressed, switch_col, switch_row, switch_x, switch_y;
+    int level_done, player_died, tile_layer_pending;
+    int level, map_from_command_line;
+};
+
+// Copies the level state into *out.
+void save_level_state(LevelSnapshot* out);
+// Copies *in back into the level state (map_path and command_line_room are not touched).
+void restore_level_state(const LevelSnapshot* in);
+// Puts every variable above back to its value at process start.
+void reset_level_state();

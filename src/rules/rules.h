@@ -1,0 +1,54 @@
+// Puzzle rules: the per-frame key chain, player movement with edge wrapping, statue pushing and
+// the switch, the level-3 reward and the developer cheat mode.
+#pragma once
+
+#include <array>
+
+// What the key step leaves for the rest of the frame. The third outcome, the end of the
+// program, is an exit(0) from inside the step.
+enum class FrameOutcome { frame_goes_on, room_ends_now };
+
+enum Direction { DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT };
+struct Step {
+    int dcol, drow;
+    char facing;
+};
+// The four directions' steps and facings, indexed by Direction.
+extern const std::array<Step, 4> steps;
+// The Direction whose facing character is f; DIR_DOWN for anything else.
+Direction direction_of_facing(char f);
+
+// ---- Cheat mode (cheats.cpp) ----
+extern int cheat_mode;      // 1 once the chord has been held; never 0 again
+extern int blood_immunity;  // flipped by TAB+G in cheat mode
+// The five letter keys (KEY_A..KEY_Z) that switch cheat mode on, a setting of the build.
+extern const std::array<int, 5> cheat_chord;
+// The actions of the chord and of the TAB commands, as the key chain calls them.
+FrameOutcome switch_cheat_mode_on();   // cheat_mode = 1
+FrameOutcome show_group_picture();     // group_image on screen, 2500 ms
+FrameOutcome skip_room();              // room ends; the level end moves on one room
+FrameOutcome quit_game();              // exit(0)
+FrameOutcome press_switch();           // switch_pressed = 1
+FrameOutcome toggle_blood_immunity();  // blood_immunity flipped
+FrameOutcome back_one_room();          // level - 2 and the room ends; nothing on level 1
+
+// ---- The level-3 reward (reward.cpp) ----
+constexpr int REWARD_LEVEL = 3;
+extern int reward_slot_top_left, reward_slot_top_right, reward_slot_bottom_right,
+    reward_slot_bottom_left;
+extern int reward_slot_count;  // 0..4
+extern int reward_shown;       // the picture has been shown this run
+
+// Reads the key array once per test in the chain's order and performs the first action whose
+// test holds: a move, the pause menu, the restart or a cheat command.
+FrameOutcome handle_keys();
+// One arrow-key move: sets facing, moves by the tile classes with edge wrapping and the room-10
+// rule; may set level_done, switch_pressed (wrap scan) or end the room by a death.
+FrameOutcome move_player(Direction direction);
+// level - 1 and player_died = 1; the room ends now.
+FrameOutcome die_in_blood();
+// The statue pass: pushes each statue that stands on the player's cell in the facing direction,
+// sends the player back from a blocked push, presses the switch; on level 3 tests the reward.
+void push_statues();
+// Marks the reward slot that statue i stands on, and shows cache_image once all four are marked.
+void check_reward_slots(int i);

@@ -1,0 +1,93 @@
+// The game shell: start-up and the asset catalogue, the screens and menus, the level sequence
+// with its frame loop, level end and ending.
+#pragma once
+
+#include <allegro.h>
+
+#include <array>
+
+#include "rules/rules.h"
+
+// ---- Bitmaps and assets (asset_catalogue.cpp) ----
+extern BITMAP *backbuffer;    // 640x480; every frame and menu pass is composed here
+extern BITMAP *pause_buffer;  // 640x480; the frame as it was when the pause menu opened
+
+extern BITMAP *cheating_image, *flash_image, *flash_red_image, *menu_image, *menu_image_alt;
+extern BITMAP *slime_image, *wall_east_image, *wall_west_image, *wall_south_image,
+    *wall_north_image;
+extern BITMAP *wall_top_right_image, *wall_bottom_right_image, *wall_top_left_image,
+    *wall_bottom_left_image;
+extern BITMAP *wall_corner_top_left_image, *wall_corner_top_right_image,
+    *wall_corner_bottom_left_image, *wall_corner_bottom_right_image;
+extern BITMAP *wall_fill_image, *floor_tile_image, *teleport_tile_image, *button_image,
+    *button_pressed_image;
+extern BITMAP *core_north_image, *core_south_image, *core_east_image, *core_west_image;
+extern BITMAP *arrow_up_image, *arrow_down_image, *arrow_right_image, *title_screen_image;
+extern BITMAP *last_image, *last_image2;
+extern BITMAP *companion_cube_bottom_left_image, *companion_cube_bottom_right_image,
+    *companion_cube_top_left_image, *companion_cube_top_right_image;
+extern BITMAP *scene_image_1, *scene_image_2, *group_image, *storage_cube_image, *cache_image,
+    *splash_image;
+extern SAMPLE *music_sample, *teleport_sound;
+
+constexpr int IMAGE_COUNT = 43;
+constexpr int SAMPLE_COUNT = 2;
+struct ImageEntry {
+    const char *path;  // relative to the working directory
+    BITMAP **handle;
+};
+struct SampleEntry {
+    const char *path;
+    SAMPLE **handle;
+};
+// The catalogue, in loading order.
+extern const std::array<ImageEntry, IMAGE_COUNT> image_catalogue;
+extern const std::array<SampleEntry, SAMPLE_COUNT> sample_catalogue;
+
+// ---- Start-up (start_up.cpp) ----
+// Brings up the library, timer, keyboard, sound and the 640x480 16-bit mode (full screen when
+// fullscreen is true). Exits with status 1 and one line on stderr when one of them fails;
+// sound is optional.
+void start_library(bool fullscreen);
+// Creates backbuffer and pause_buffer at the current colour depth.
+void create_buffers();
+// Reads argv[1]: "-fullscreen" exactly is the option, anything else the room path for every
+// level (command_line_room). Returns whether the option was given.
+bool read_command_line(int argc, char **argv);
+// Loads the 43 images and 2 samples in catalogue order from the working directory. Exits with
+// status 1 and one line on stderr naming the first file that cannot be loaded.
+void load_assets();
+// The whole start-up, in its order.
+void start_up(int argc, char **argv);
+
+// ---- Screens and menus (screens.cpp, menus.cpp) ----
+extern int menu_choice;  // 1 or 2: the entry under the cursor
+extern int menu_done;    // a menu runs while this is 0
+
+// Splash, title passes, the pause after them, then run_main_menu.
+void run_title_sequence();
+// Returns when entry 1 is chosen; entry 2 exits with status 0.
+void run_main_menu();
+// Opened by ESC in play; keeps and restores backbuffer; entry 2 exits with status 0.
+void run_pause_menu();
+
+// ---- Level sequence (level_sequence.cpp, ending.cpp) ----
+// The restart key: level - 1 and facing 's'; the caller ends the room.
+void restart_room();
+// One frame: stamp, paint, keys, open exits, statues, 80 ms. Returns room_ends_now when the
+// key step ended the room (the later steps are then skipped).
+FrameOutcome run_frame();
+// Runs frames while level_done is 0 or until the key step ends the room.
+void play_room();
+// Teleport sound, the flash (red after a death), 200 ms, level + 1, map_path digits.
+void end_level();
+// Starts the looping background music.
+void start_music();
+// Levels from 1 until level passes 15.
+void play_levels();
+// The closing pictures and waits after level 15.
+void play_ending();
+// Music, levels and ending.
+void play_game();
+// The main routine; returns the process's exit status.
+int run_game(int argc, char **argv);

@@ -1,0 +1,69 @@
+// Start-up: library, keyboard, sound, the one video mode, the two bitmaps, the command line and
+// the assets. A failure that would leave the game unable to show itself stops it here, with one
+// line that names what failed.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "level/level.h"
+#include "shell/shell.h"
+
+[[noreturn]] static void fail(const char* what, const char* detail) {
+    if (detail && *detail)
+        fprintf(stderr, "plinth: %s: %s\n", what, detail);
+    else
+        fprintf(stderr, "plinth: %s\n", what);
+    exit(1);
+}
+
+void start_library(bool fullscreen) {
+    if (allegro_init() != 0) fail("cannot start the Allegro library", allegro_error);
+    // rest() only waits once the timer is installed; without it the game would not be paced.
+    if (install_timer() != 0) fail("cannot install the timer", allegro_error);
+    if (install_keyboard() != 0) fail("cannot install the keyboard", allegro_error);
+    // Without a sound card the game plays silently.
+    install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+    set_color_depth(16);
+    bool mode_set = false;
+    if (fullscreen) mode_set = set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) == 0;
+    if (!mode_set && set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0)
+        fail("cannot set the 640x480 16-bit video mode", allegro_error);
+}
+
+void create_buffers() {
+    backbuffer = create_bitmap(640, 480);
+    pause_buffer = create_bitmap(640, 480);
+    if (!backbuffer || !pause_buffer) fail("cannot create the 640x480 back buffers", nullptr);
+}
+
+bool read_command_line(int argc, char** argv) {
+    if (argc <= 1) return false;
+    if (std::strcmp(argv[1], "-fullscreen") == 0) return true;
+    command_line_room = argv[1];
+    return false;
+}
+
+void load_assets() {
+    char message[300];
+    for (const ImageEntry& entry : image_catalogue) {
+        *entry.handle = load_bitmap(entry.path, nullptr);
+        if (!*entry.handle) {
+            snprintf(message, sizeof message, "cannot load %s", entry.path);
+            fail(message, nullptr);
+        }
+    }
+    for (const SampleEntry& entry : sample_catalogue) {
+        *entry.handle = load_wav(entry.path);
+        if (!*entry.handle) {
+            snprintf(message, sizeof message, "cannot load %s", entry.path);
+            fail(message, nullptr);
+        }
+    }
+}
+
+void start_up(int argc, char** argv) {
+    const bool fullscreen = read_command_line(argc, argv);
+    start_library(fullscreen);
+    create_buffers();
+    load_assets();
+}
