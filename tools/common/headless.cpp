@@ -1,0 +1,55 @@
+#include "headless.h"
+
+#include <allegro.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "level/level.h"
+#include "rules/rules.h"
+#include "shell/shell.h"
+
+#ifndef PLINTH_DATA_DIR
+#define PLINTH_DATA_DIR "."
+#endif
+
+const char* default_data_dir() { return PLINTH_DATA_DIR; }
+
+void start_headless(const char* data_dir) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        fprintf(stderr, "cannot start Allegro without a display\n");
+        exit(1);
+    }
+    set_color_depth(16);
+    screen = create_bitmap(640, 480);
+    create_buffers();
+    char here[PATH_MAX];
+    if (!getcwd(here, sizeof here) || chdir(data_dir) != 0) {
+        fprintf(stderr, "cannot enter the data folder %s\n", data_dir);
+        exit(1);
+    }
+    load_assets();
+    if (chdir(here) != 0) exit(1);
+}
+
+void reset_run_state() {
+    reset_level_state();
+    cheat_mode = 0;
+    blood_immunity = 0;
+    reward_slot_top_left = reward_slot_top_right = reward_slot_bottom_right =
+        reward_slot_bottom_left = 0;
+    reward_slot_count = 0;
+    reward_shown = 0;
+    menu_choice = 1;
+    menu_done = 0;
+    for (int k = 0; k < KEY_MAX; ++k) key[k] = 0;
+}
+
+std::string absolute_path(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (!path.empty() && path[0] != '/' && realpath(path.c_str(), resolved)) return resolved;
+    return path;
+}

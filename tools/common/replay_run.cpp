@@ -1,0 +1,43 @@
+#include "replay_run.h"
+
+#include "level/level.h"
+#include "shell/shell.h"
+
+// How the key step ended the room, told by what it did to level: the restart takes one off,
+// the skip nothing and the step back two, before the level end adds one.
+static const char* how_room_ended(int level_before) {
+    if (level_done == 1) return "exit";
+    if (player_died == 1) return "death";
+    switch (level_before - level) {
+        case 1: return "restart";
+        case 0: return "skip";
+        case 2: return "back";
+        default: return "none";
+    }
+}
+
+ReplayEnd replay_room(const std::string& room_path, int start_level,
+                      const std::vector<KeyFrame>& frames,
+                      const std::function<void(long)>& after_frame) {
+    static std::string kept_path;  // command_line_room points into it for the whole room
+    kept_path = room_path;
+    command_line_room = kept_path.c_str();
+    level = start_level;
+    set_up_room();
+    long played = 0;
+    for (const KeyFrame& frame : frames) {
+        hold_keys(frame);
+        const int level_before = level;
+        const FrameOutcome outcome = run_frame();
+        ++played;
+        if (outcome == FrameOutcome::room_ends_now || level_done == 1) {
+            const char* ended = how_room_ended(level_before);
+            hold_keys({});
+            end_level();
+            return {played, ended};
+        }
+        if (after_frame && played < static_cast<long>(frames.size())) after_frame(played);
+    }
+    hold_keys({});
+    return {played, "none"};
+}
