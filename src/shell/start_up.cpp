@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "level/level.h"
 #include "shell/shell.h"
 
@@ -21,8 +24,15 @@ void start_library(bool fullscreen) {
     // rest() only waits once the timer is installed; without it the game would not be paced.
     if (install_timer() != 0) fail("cannot install the timer", allegro_error);
     if (install_keyboard() != 0) fail("cannot install the keyboard", allegro_error);
-    // Without a sound card the game plays silently.
+    // Without a sound card the game plays silently; the sound drivers' own complaints about a
+    // missing card would only bury a real start-up message, so they are not shown.
+    const int kept_stderr = dup(STDERR_FILENO);
+    const int null_fd = open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) dup2(null_fd, STDERR_FILENO);
     install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+    if (kept_stderr >= 0) dup2(kept_stderr, STDERR_FILENO);
+    if (kept_stderr >= 0) close(kept_stderr);
+    if (null_fd >= 0) close(null_fd);
     set_color_depth(16);
     bool mode_set = false;
     if (fullscreen) mode_set = set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) == 0;
