@@ -1,6 +1,8 @@
 // The background music: a calm tune in F major at 90 beats a minute, twenty bars of 4/4 in five
 // phrases (A A' B B' A''), looped by the game. The last phrase ends on the dominant so the
-// tune falls back into its first bar; notes that ring past the end wrap round to the start.
+// tune falls back into its first bar; notes that ring past the end wrap round to the start,
+// so the loop is one unbroken circle of sound.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -172,5 +174,9 @@ Take make_music() {
     for (size_t i = 0; i < length; ++i) music.samples[i] += rest.samples[i];
     add_echo(music, melodic, 3 * EIGHTH, 0.3, 0.25);
     normalize(music);
+    // The file starts half an eighth before the first downbeat, so that the seam of the loop
+    // falls between two onsets, where every voice is only ringing on: the level there is the
+    // same on both sides. The game hears a short upbeat of the last bar's tail first.
+    std::rotate(music.samples.begin(), music.samples.end() - EIGHTH / 2, music.samples.end());
     return music;
 }
