@@ -1,0 +1,177 @@
+// Frame, tile layer, asset loading and replay speed, each beside the reference it is judged
+// against: the present of the back buffer alone, or the present plus one draw per cell.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "key_script.h"
+#include "level/level.h"
+#include "render/render.h"
+#include "replay_run.h"
+#include "rules/rules.h"
+#include "shell/shell.h"
+
+#ifndef PLINTH_BENCH_ROOM
+#define PLINTH_BENCH_ROOM "busy.map"
+#endif
+
+// Frames take no time here: only the work of a frame is measured.
+void rest(unsigned int) {}
+
+struct BenchRoom {
+    std::string path;  // absolute
+    int level;         // the level it is played as
+    int statues;
+};
+
+static int statues_in(const std::string& path) {
+    FILE* f = fopen(path.c_str(), "r");
+    if (!f) return -1;
+    int count = 0;
+    for (int c = fgetc(f); c != EOF; c = fgetc(f)) count += c == 'G';
+    fclose(f);
+    return count;
+}
+
+// The shipped room with the most statues, or the benchmark's own room when none is shipped.
+static const BenchRoom& busiest_room() {
+    static BenchRoom room;
+    if (!room.path.empty()) return room;
+    const std::string maps = std::string(default_data_dir()) + "/maps";
+    if (DIR* dir = opendir(maps.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() != 6 || name.compare(2, 4, ".map") != 0) continue;
+            const std::string path = maps + "/" + name;
+            const int statues = statues_in(path);
+            if (statues > room.statues || room.path.empty())
+                room = {path, atoi(name.substr(0, 2).c_str()), statues};
+        }
+        closedir(dir);
+    }
+    if (room.path.empty()) room = {PLINTH_BENCH_ROOM, 6, statues_in(PLINTH_BENCH_ROOM)};
+    if (room.level < 1 || room.level > 15) room.level = 6;
+    return room;
+}
+
+// The game brought up once, then the busiest room set up as the level loop does it.
+static void set_up_busiest_room() {
+    static bool started = false;
+    if (!started) {
+        start_headless(default_data_dir());
+        started = true;
+    }
+    reset_run_state();
+    command_line_room = busiest_room().path.c_str();
+    level = busiest_room().level;
+    set_up_room();
+}
+
+static void BM_present(benchmark::State& state) {
+    set_up_busiest_room();
+    run_frame();
+    for (auto _ : state) {
+        draw_sprite(screen, backbuffer, 0, 0);
+        benchmark::ClobberMemory();
+    }
+}
+
+// Every frame after the first: stamp, paint and present, keys (none held), exits, statues.
+static void BM_ordinary_frame(benchmark::State& state) {
+    set_up_busiest_room();
+    run_frame();
+    for (auto _ : state) {
+        run_frame();
+        benchmark::ClobberMemory();
+    }
+    state.counters["statues"] = statue_count;
+}
+
+static void BM_present_and_cells(benchmark::State& state) {
+    set_up_busiest_room();
+    run_frame();
+    for (auto _ : state) {
+        for (int row = 0; row < ROOM_ROWS; ++row)
+            for (int col = 0; col < ROOM_COLS; ++col)
+                draw_sprite(backbuffer, floor_tile_image, col * TILE_SIZE, row * TILE_SIZE);
+        draw_sprite(screen, backbuffer, 0, 0);
+        benchmark::ClobberMemory();
+    }
+}
+
+// A room's first frame, which paints the whole tile layer.
+static void BM_first_frame(benchmark::State& state) {
+    set_up_busiest_room();
+    for (auto _ : state) {
+        tile_layer_pending = 1;
+        run_frame();
+        benchmark::ClobberMemory();
+    }
+}
+
+static void free_assets() {
+    for (const ImageEntry& entry : image_catalogue) {
+        destroy_bitmap(*entry.handle);
+        *entry.handle = nullptr;
+    }
+    for (const SampleEntry& entry : sample_catalogue) {
+        destroy_sample(*entry.handle);
+        *entry.handle = nullptr;
+    }
+}
+
+// The start-up's loading of the 43 images and 2 samples.
+static void BM_asset_loading(benchmark::State& state) {
+    set_up_busiest_room();
+    char here[4096];
+    if (!getcwd(here, sizeof here) || chdir(default_data_dir()) != 0) {
+        state.SkipWithError("cannot enter the data folder");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        free_assets();
+        state.ResumeTiming();
+        load_assets();
+    }
+    if (chdir(here) != 0) state.SkipWithError("cannot go back to the working folder");
+}
+
+// A wandering walk: runs of each arrow key, so that statues get pushed and edges crossed.
+static std::vector<KeyFrame> wandering_keys(int frames) {
+    static const int arrows[] = {KEY_RIGHT, KEY_DOWN, KEY_LEFT, KEY_UP, KEY_RIGHT, KEY_UP};
+    std::vector<KeyFrame> keys;
+    for (int i = 0; static_cast<int>(keys.size()) < frames; ++i)
+        for (int n = 0; n < 3 + i % 7 && static_cast<int>(keys.size()) < frames; ++n)
+            keys.push_back({arrows[i % 6]});
+    return keys;
+}
+
+// The replay tool's work per room: set-up, then frames with painting, as plinth-replay does.
+static void BM_replay(benchmark::State& state) {
+    set_up_busiest_room();
+    const std::vector<KeyFrame> keys = wandering_keys(static_cast<int>(state.range(0)));
+    long frames = 0;
+    for (auto _ : state) {
+        reset_run_state();
+        frames += replay_room(busiest_room().path, busiest_room().level, keys).frames;
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_present)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ordinary_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_present_and_cells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_first_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_asset_loading)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_replay)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
