@@ -1,0 +1,100 @@
+#include "position_code.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "rules/rules.h"
+
+// Layout: player column, player row, flags (bit 0 the switch, bits 1-4 the reward slots), then
+// two bytes per statue (column, row; a statue that has left has row GONE_BYTE), then three bytes
+// per cell that differs from the stamped start (cell index low, high, tile code).
+constexpr size_t HEADER_BYTES = 3;
+constexpr uint8_t GONE_BYTE = 255;
+
+static int* const reward_flags[4] = {&reward_slot_top_left, &reward_slot_top_right,
+                                     &reward_slot_bottom_right, &reward_slot_bottom_left};
+
+static uint8_t small_value(int v, const char* what) {
+    if (v < 0 || v > 254) {
+        // Every value that play can produce fits; anything else means the game changed.
+        fprintf(stderr, "plinth-check: %s %d does not fit a position code\n", what, v);
+        abort();
+    }
+    return static_cast<uint8_t>(v);
+}
+
+void take_room_base(RoomBase* base, bool with_reward) {
+    stamp_player_and_exits();
+    base->stamped_map = tile_map;
+    base->level = level;
+    base->statue_count = statue_count;
+    base->with_reward = with_reward;
+}
+
+void encode_position(const RoomBase& base, std::vector<uint8_t>* out) {
+    stamp_player_and_exits();
+    out->clear();
+    out->push_back(small_value(player_col, "player column"));
+    out->push_back(small_value(player_row, "player row"));
+    int flags = switch_pressed ? 1 : 0;
+    if (base.with_reward)
+        for (int k = 0; k < 4; ++k)
+            if (*reward_flags[k]) flags |= 2 << k;
+    out->push_back(static_cast<uint8_t>(flags));
+    for (int i = 0; i < base.statue_count; ++i) {
+        out->push_back(small_value(statue_cols[i], "statue column"));
+        out->push_back(statue_rows[i] == STATUE_GONE_ROW
+                           ? GONE_BYTE
+                           : small_value(statue_rows[i], "statue row"));
+    }
+    for (int row = 0; row < ROOM_ROWS; ++row) {
+        const TileRow& now = tile_map[row];
+        const TileRow& then = base.stamped_map[row];
+        for (int col = 0; col < ROOM_COLS; ++col) {
+            if (now[col] == then[col]) continue;
+            const int cell = row * ROOM_COLS + col;
+            out->push_back(static_cast<uint8_t>(cell & 0xff));
+            out->push_back(static_cast<uint8_t>(cell >> 8));
+            out->push_back(small_value(now[col], "tile code"));
+        }
+    }
+}
+
+void restore_position(const RoomBase& base, const uint8_t* code, size_t size) {
+    tile_map = base.stamped_map;
+    player_col = code[0];
+    player_row = code[1];
+    switch_pressed = code[2] & 1;
+    reward_slot_count = 0;
+    for (int k = 0; k < 4; ++k) {
+        *reward_flags[k] = base.with_reward && (code[2] & (2 << k)) ? 1 : 0;
+        reward_slot_count += *reward_flags[k];
+    }
+    reward_shown = reward_slot_count == 4 ? 1 : 0;
+    const uint8_t* p = code + HEADER_BYTES;
+    for (int i = 0; i < base.statue_count; ++i, p += 2) {
+        statue_cols[i] = p[0];
+        statue_rows[i] = p[1] == GONE_BYTE ? STATUE_GONE_ROW : p[1];
+    }
+    for (const uint8_t* end = code + size; p < end; p += 3) {
+        const int cell = p[0] | (p[1] << 8);
+        tile_map[cell / ROOM_COLS][cell % ROOM_COLS] = p[2];
+    }
+    // The next key step sets facing before anything reads it; the rest is the room's start.
+    facing = 's';
+    level = base.level;
+    level_done = 0;
+    player_died = 0;
+    tile_layer_pending = 0;
+}
+
+bool same_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b) {
+    for (size_t k = HEADER_BYTES; k < HEADER_BYTES + 2 * static_cast<size_t>(base.statue_count);
+         ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+int reward_flags_of(const uint8_t* code) {
+    return (code[2] >> 1) & 15;
+}

@@ -1,0 +1,30 @@
+// Positions of one room between two frames, packed into a few bytes so that a search can keep
+// millions of them: the player's cell, the switch latch, the statue entries in list order, the
+// reward flags where they count, and the cells of tile_map that differ from the room's start.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "level/level.h"
+
+// What stays the same for the whole room, taken once after set_up_room.
+struct RoomBase {
+    TileMap stamped_map;  // tile_map of the room's start after stamp_player_and_exits
+    int level;
+    int statue_count;
+    bool with_reward;  // the four reward flags belong to a position
+};
+
+// Takes the room's start from the level state that set_up_room has just built (stamps it).
+void take_room_base(RoomBase* base, bool with_reward);
+// Stamps the player and exits (as the next frame would first) and packs the level state into
+// *out. Two positions with equal codes play on alike, whatever keys are held next.
+void encode_position(const RoomBase& base, std::vector<uint8_t>* out);
+// Puts the level state (and the reward flags) back to the position that code describes.
+void restore_position(const RoomBase& base, const uint8_t* code, size_t size);
+// The reward flags of a code as four bits (top left, top right, bottom right, bottom left).
+int reward_flags_of(const uint8_t* code);
+// Whether two codes of the room hold the same statue entries: a step between them pushed none.
+bool same_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b);
