@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "rules/rules.h"
 
@@ -50,6 +51,8 @@ void encode_position(const RoomBase& base, std::vector<uint8_t>* out) {
     for (int row = 0; row < ROOM_ROWS; ++row) {
         const TileRow& now = tile_map[row];
         const TileRow& then = base.stamped_map[row];
+        // Most rows are as the room began; one comparison of the row passes them.
+        if (std::memcmp(now.data(), then.data(), sizeof now) == 0) continue;
         for (int col = 0; col < ROOM_COLS; ++col) {
             if (now[col] == then[col]) continue;
             const int cell = row * ROOM_COLS + col;
