@@ -1,0 +1,65 @@
+// The ending: the core leaves the last room, finds its pedestal at dawn, and "THE END" blinks
+// over the night.
+#include "art.h"
+
+// The last room's door stands open on the dawn; the core looks out.
+BITMAP* draw_scene_image_1() {
+    BITMAP* bmp = new_image(640, 480);
+    BITMAP* fill = draw_wall_piece_image('?');
+    BITMAP* floor = draw_floor_tile_image();
+    for (int y = 0; y < 480; y += 16)
+        for (int x = 0; x < 640; x += 16) draw_sprite(bmp, y < 320 ? fill : floor, x, y);
+    BITMAP* wall = draw_wall_piece_image('4');
+    for (int x = 0; x < 640; x += 16) draw_sprite(bmp, wall, x, 304);
+    // the doorway, full of morning light
+    rectfill(bmp, 236, 90, 404, 320, colour_of_key('k'));
+    fill_vertical_gradient(bmp, 242, 96, 398, 320, rgb_of_key('P'), rgb_of_key('Y'));
+    circlefill(bmp, 320, 300, 40, colour_of_key('H'));
+    rectfill(bmp, 242, 280, 398, 320, colour(mix(rgb_of_key('Y'), rgb_of_key('n'), 0.4)));
+    // light spilling onto the floor
+    for (int i = 0; i < 12; ++i)
+        line(bmp, 250 + i * 12, 320, 170 + i * 27, 479,
+             colour(mix(rgb_of_key('f'), rgb_of_key('Y'), 0.35)));
+    draw_core_figure(bmp, 320, 360, 4, 'n', rgb_of_key('C'));
+    destroy_bitmap(fill);
+    destroy_bitmap(floor);
+    destroy_bitmap(wall);
+    return bmp;
+}
+
+// Outside at dawn: the core stands on its own plinth on a hill.
+BITMAP* draw_scene_image_2() {
+    BITMAP* bmp = new_image(640, 480);
+    fill_vertical_gradient(bmp, 0, 0, 639, 300, rgb_of_key('J'), rgb_of_key('o'));
+    fill_vertical_gradient(bmp, 0, 300, 639, 479, rgb_of_key('o'), rgb_of_key('Y'));
+    circlefill(bmp, 470, 330, 60, colour_of_key('Y'));
+    circlefill(bmp, 470, 330, 48, colour_of_key('H'));
+    ellipsefill(bmp, 160, 470, 420, 160, colour(mix(rgb_of_key('n'), rgb_of_key('k'), 0.5)));
+    ellipsefill(bmp, 560, 480, 300, 140, colour(mix(rgb_of_key('n'), rgb_of_key('k'), 0.3)));
+    ellipsefill(bmp, 320, 520, 360, 150, colour_of_key('n'));
+    draw_plinth(bmp, 300, 270, 90, 120);
+    draw_core_standing(bmp, 300, 270, 5, 's', rgb_of_key('C'));
+    draw_big_text_shadowed(bmp, "Home at last.", 320, 420, 3, rgb_of_key('H'), rgb_of_key('k'));
+    return bmp;
+}
+
+// The blink background: night over the hill, the core resting on its plinth.
+BITMAP* draw_last_image2() {
+    BITMAP* bmp = new_image(640, 480);
+    fill_vertical_gradient(bmp, 0, 0, 639, 479, rgb_of_key('k'), rgb_of_key('J'));
+    draw_starfield(bmp, 380, 21);
+    ellipsefill(bmp, 320, 540, 420, 150, colour(mix(rgb_of_key('n'), rgb_of_key('k'), 0.6)));
+    draw_plinth(bmp, 320, 300, 90, 120);
+    draw_core_standing(bmp, 320, 300, 5, 's', rgb_of_key('C'));
+    draw_big_text_centre(bmp, "thank you for playing", 320, 446, 2, rgb_of_key('h'));
+    return bmp;
+}
+
+// The blinking part alone: "THE END" and the core's glow; everything else is transparent.
+BITMAP* draw_last_image() {
+    BITMAP* bmp = new_image(640, 480);
+    draw_big_text_shadowed(bmp, "THE END", 320, 90, 9, rgb_of_key('Y'), rgb_of_key('o'));
+    circle(bmp, 320, 260, 52, colour_of_key('Y'));
+    circle(bmp, 320, 260, 56, colour_of_key('y'));
+    return bmp;
+}
