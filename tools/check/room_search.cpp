@@ -68,9 +68,11 @@ static void grow_table(PositionStore* s) {
     }
 }
 
-// Adds the position with code c unless it is known; returns whether it was new.
-static bool add_position(PositionStore* s, const std::vector<uint8_t>& c, uint32_t parent,
-                         uint8_t move) {
+enum class Added { known, added, no_room };
+
+// Adds the position with code c unless it is known, or unless it is new and room_left is false.
+static Added add_position(PositionStore* s, const std::vector<uint8_t>& c, uint32_t parent,
+                          uint8_t move, bool room_left) {
     if ((s->hash.size() + 1) * 2 > s->table.size()) grow_table(s);
     const uint32_t h = hash_code(c.data(), c.size());
     size_t slot = h & s->mask;
@@ -78,8 +80,9 @@ static bool add_position(PositionStore* s, const std::vector<uint8_t>& c, uint32
         const uint32_t i = s->table[slot] - 1;
         if (s->hash[i] == h && code_size(*s, i) == c.size() &&
             std::equal(c.begin(), c.end(), s->pool.begin() + s->start[i]))
-            return false;
+            return Added::known;
     }
+    if (!room_left) return Added::no_room;
     const uint32_t index = static_cast<uint32_t>(s->hash.size());
     s->table[slot] = index + 1;
     s->pool.insert(s->pool.end(), c.begin(), c.end());
@@ -87,7 +90,7 @@ static bool add_position(PositionStore* s, const std::vector<uint8_t>& c, uint32
     s->parent.push_back(parent);
     s->move.push_back(move);
     s->hash.push_back(h);
-    return true;
+    return Added::added;
 }
 
 // The moves tried from every position. The restart comes in only where its outcome is a
@@ -167,12 +170,14 @@ static void trace_back(const PositionStore& s, const RoomBase& base, uint32_t la
     result->solution.clear();
     for (auto m = moves.rbegin(); m != moves.rend(); ++m) result->solution.push_back(move_keys[*m]);
     result->moves = static_cast<long>(moves.size());
-    // Pushes along the way: steps between stored positions whose statues differ. The last step
-    // ends the room, so its push is told by the frame itself (see search_room).
+    // Pushes along the way: arrow moves between stored positions whose statues differ (a
+    // restart puts them back, which is no push). The last step reaches the goal and is not
+    // stored, so search_room tells its push from the frame itself.
     result->pushes = 0;
     for (size_t k = 0; k + 1 < chain.size(); ++k) {
         const uint32_t child = chain[k], parent = chain[k + 1];
-        if (!same_statues(base, &s.pool[s.start[child]], &s.pool[s.start[parent]]))
+        if (s.move[child] < ARROW_MOVES &&
+            !same_statues(base, &s.pool[s.start[child]], &s.pool[s.start[parent]]))
             ++result->pushes;
     }
 }
@@ -195,19 +200,17 @@ SearchResult search_room(const std::string& room_path, int room_level, SearchGoa
     store.start.push_back(0);
     std::vector<uint8_t> here, child;
     encode_position(base, &here);
-    add_position(&store, here, 0, 0);
+    add_position(&store, here, 0, 0, true);
 
     // A restart gives the room's start with the reward flags that outlive it, so it is tried
     // once for every set of flags.
     std::array<bool, 16> restarted{};
 
     SearchResult result{SearchVerdict::impossible, 0, 0, 0, 0.0, {}};
-    for (uint32_t head = 0; head < store.hash.size() && result.verdict != SearchVerdict::found;
+    // Positions beyond max_positions are not kept: meeting one leaves the room undecided.
+    auto room_left = [&] { return static_cast<long>(store.hash.size()) < max_positions; };
+    for (uint32_t head = 0; head < store.hash.size() && result.verdict == SearchVerdict::impossible;
          ++head) {
-        if (static_cast<long>(store.hash.size()) >= max_positions) {
-            result.verdict = SearchVerdict::undecided;
-            break;
-        }
         here.assign(store.pool.begin() + store.start[head],
                     store.pool.begin() + store.start[head + 1]);
         for (int m = 0; m < move_count; ++m) {
@@ -230,7 +233,11 @@ SearchResult search_room(const std::string& room_path, int room_level, SearchGoa
                 start_room_again();
             }
             encode_position(base, &child);
-            if (child != here) add_position(&store, child, head, static_cast<uint8_t>(m));
+            if (child != here && add_position(&store, child, head, static_cast<uint8_t>(m),
+                                              room_left()) == Added::no_room) {
+                result.verdict = SearchVerdict::undecided;
+                break;
+            }
         }
     }
     result.positions = static_cast<long>(store.hash.size());
