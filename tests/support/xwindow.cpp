@@ -46,7 +46,8 @@ bool window_tools_present() {
 }
 
 std::string plinth_program() {
-    return PLINTH_PROGRAM;
+    const char* other = getenv("PLINTH_PROGRAM");
+    return other && *other ? other : PLINTH_PROGRAM;
 }
 
 std::string read_file(const std::string& path) {
