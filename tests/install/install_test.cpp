@@ -1,0 +1,227 @@
+// The installed game: the Debian layout of program, data, launcher, desktop entry and icons,
+// and the launcher starting the game from its data folder whatever folder it is called from,
+// with a room named from the caller's folder, from the game's own data, or not at all.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "level/level.h"
+#include "shell/shell.h"
+#include "test_support.h"
+#include "xwindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string prefix = PLINTH_TEST_PREFIX;
+const std::string build_dir = PLINTH_BUILD_DIR;
+const std::string data_dir = prefix + "/share/games/plinth";
+
+// The row of the caller's room that is all wall fill, so that its picture tells it apart from
+// the game's own rooms.
+constexpr int FILL_ROW = 12;
+
+class Installed : public testing::Test {
+protected:
+    static bool installed;
+    static std::string install_log;
+
+    // One install per run, into a prefix emptied first.
+    static void SetUpTestSuite() {
+        fs::remove_all(prefix);
+        const std::string log = build_dir + "/install_test.log";
+        installed = run_program({PLINTH_CMAKE_COMMAND, "--install", build_dir, "--prefix", prefix},
+                                {}, "", log, log, 120000) == 0;
+        install_log = read_file(log);
+    }
+    void SetUp() override { ASSERT_TRUE(installed) << install_log; }
+};
+bool Installed::installed = false;
+std::string Installed::install_log;
+
+bool is_executable_file(const std::string& path) {
+    return fs::is_regular_file(path) && access(path.c_str(), X_OK) == 0;
+}
+
+TEST_F(Installed, LaysTheGameOutAsDebianDoes) {
+    const struct {
+        const char* path;
+        bool executable;
+    } expected[] = {
+        {"games/plinth", true},
+        {"lib/games/plinth/plinth", true},
+        {"share/games/plinth/sfx/bgmusic.wav", false},
+        {"share/games/plinth/sfx/teleport.wav", false},
+        {"share/games/plinth/gfx/floor_tile_image.bmp", false},
+        {"share/games/plinth/gfx/core/core_south_image.bmp", false},
+        {"share/games/plinth/gfx/end_scene/scene_image_1.bmp", false},
+        {"share/games/plinth/maps/01.map", false},
+        {"share/applications/plinth.desktop", false},
+    };
+    for (const auto& e : expected) {
+        const std::string path = prefix + "/" + e.path;
+        EXPECT_TRUE(fs::is_regular_file(path)) << e.path;
+        if (e.executable) {
+            EXPECT_TRUE(is_executable_file(path)) << e.path << " is not executable";
+        }
+    }
+}
+
+// Every file of the build's data folders and icons, installed byte for byte.
+TEST_F(Installed, CarriesEveryDataFileAndIconOfTheBuild) {
+    const struct {
+        const char* from;  // in the build folder
+        std::string to;    // in the prefix
+    } trees[] = {
+        {"gfx", data_dir + "/gfx"},
+        {"sfx", data_dir + "/sfx"},
+        {"maps", data_dir + "/maps"},
+        {"icons/hicolor", prefix + "/share/icons/hicolor"},
+    };
+    for (const auto& tree : trees) {
+        const fs::path from = build_dir + "/" + tree.from;
+        if (!fs::exists(from)) {
+            ADD_FAILURE() << "the build has no " << tree.from;
+            continue;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(from)) {
+            if (!entry.is_regular_file()) continue;
+            const fs::path relative = fs::relative(entry.path(), from);
+            const std::string copy = tree.to + "/" + relative.string();
+            EXPECT_TRUE(read_file(copy) == read_file(entry.path().string()))
+                << tree.from << "/" << relative.string() << " is missing or differs in " << copy;
+        }
+    }
+}
+
+TEST_F(Installed, DesktopEntryStartsTheLauncherWithTheIcon) {
+    const std::string entry = read_file(prefix + "/share/applications/plinth.desktop");
+    ASSERT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
+    for (const char* line : {"Type=Application\n", "Name=plinth\n", "Exec=plinth\n",
+                             "Icon=plinth\n", "Terminal=false\n", "Categories=Game;LogicGame;\n"})
+        EXPECT_NE(entry.find(line), std::string::npos) << line;
+    // Exec and Icon name the launcher on the PATH and the icon in every installed size.
+    EXPECT_TRUE(is_executable_file(prefix + "/games/plinth"));
+    for (int size : {256, 128, 48, 32, 16}) {
+        const std::string n = std::to_string(size);
+        EXPECT_TRUE(fs::is_regular_file(prefix + "/share/icons/hicolor/" + n + "x" + n +
+                                        "/apps/plinth.png"))
+            << n;
+    }
+}
+
+// A fresh folder to call the launcher from, holding a small room of the caller's own.
+std::string make_caller_folder() {
+    char pattern[] = "/tmp/plinth-caller-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) return "";
+    std::vector<std::string> rows(FILL_ROW + 1, "");
+    rows[5] = "00009";
+    rows[FILL_ROW] = std::string(ROOM_COLS, '?');
+    FILE* f = fopen((std::string(made) + "/room.map").c_str(), "w");
+    if (!f) return "";
+    fputs(room_text(rows).c_str(), f);
+    fclose(f);
+    return made;
+}
+
+bool shows_fill_row(BITMAP* shot) {
+    for (int col = 0; col < ROOM_COLS; ++col)
+        if (!area_shows(shot, col * TILE_SIZE, FILL_ROW * TILE_SIZE, wall_fill_image)) return false;
+    return true;
+}
+
+bool all_black(BITMAP* shot) {
+    for (int y = 0; y < shot->h; y += 4)
+        for (int x = 0; x < shot->w; x += 4) {
+            const int p = getpixel(shot, x, y);
+            if (getr(p) || getg(p) || getb(p)) return false;
+        }
+    return true;
+}
+
+struct Launch {
+    const char* name;
+    std::vector<std::string> args;  // "@" stands for the caller's folder
+    bool callers_room;              // the caller's room.map is the one played
+    bool room_missing;              // the game must say "Error!": the room cannot be opened
+};
+
+const Launch launches[] = {
+    {"no_argument", {}, false, false},
+    {"room_in_callers_folder", {"room.map"}, true, false},
+    {"absolute_room_path", {"@/room.map"}, true, false},
+    {"one_of_the_games_rooms", {"maps/01.map"}, false, false},
+    {"room_found_nowhere", {"no_such_room.map"}, false, true},
+    {"fullscreen_option", {"-fullscreen"}, false, false},  // the option, never a room path
+};
+
+void PrintTo(const Launch& launch, std::ostream* out) {
+    *out << launch.name;
+}
+
+class InstalledLauncher : public Installed, public testing::WithParamInterface<Launch> {};
+
+TEST_P(InstalledLauncher, StartsTheGameFromAnotherFolder) {
+    const Launch& launch = GetParam();
+    const std::string caller = make_caller_folder();
+    ASSERT_FALSE(caller.empty());
+    std::vector<std::string> args;
+    for (std::string a : launch.args) args.push_back(a[0] == '@' ? caller + a.substr(1) : a);
+
+    WindowGame game;
+    ASSERT_TRUE(game.start(args, caller)) << game.game_stderr();
+    sleep_ms(3000);
+    ASSERT_TRUE(game.running()) << "status " << game.exit_status << ": " << game.game_stderr();
+    BITMAP* shot = game.screenshot("after_3s");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_FALSE(all_black(shot)) << "see " << game.work_dir << "/after_3s.bmp";
+    destroy_bitmap(shot);
+
+    // Into the first room: the room file is read only now.
+    game.pass_title_and_menu();
+    if (launch.room_missing) {
+        for (int waited = 0; waited < 3000 && game.game_stdout().empty(); waited += 100)
+            sleep_ms(100);
+        EXPECT_EQ(game.game_stdout(), "Error!");
+    } else {
+        if (launch.callers_room)
+            EXPECT_TRUE(game.wait_for_picture(shows_fill_row, 5000, "room"))
+                << "the caller's room is not on screen; see " << game.work_dir << "/room.bmp";
+        else
+            sleep_ms(1000);
+        EXPECT_EQ(game.game_stdout(), "");
+        EXPECT_TRUE(game.running()) << game.game_stderr();
+    }
+    game.stop();
+    fs::remove_all(caller);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstalledLauncher, testing::ValuesIn(launches),
+                         [](const testing::TestParamInfo<Launch>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The game reads its data from the installed data folder: with one sample gone it names the
+// file and stops at once.
+TEST_F(Installed, LauncherWithAMissingSampleStopsWithItsName) {
+    const std::string sample = data_dir + "/sfx/teleport.wav";
+    ASSERT_EQ(rename(sample.c_str(), (sample + ".away").c_str()), 0);
+    const std::string caller = make_caller_folder();
+    WindowGame game;
+    const bool started = game.start({}, caller, false);
+    const int status = started ? game.wait_for_exit(15000) : -1;
+    rename((sample + ".away").c_str(), sample.c_str());
+    fs::remove_all(caller);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(game.game_stderr().find("plinth: cannot load sfx/teleport.wav\n"), std::string::npos)
+        << game.game_stderr();
+}
+
+}  // namespace
