@@ -15,8 +15,8 @@ static const Grid core_body_grid = {
 static const Grid core_visor_south_grid = {
     "................", "................", "................", "................",
     "................", "................", "................", "................",
-    "....kkkkkkkk....", "...kkEEkkEEkk...", "...kkEHkkEHkk...", "....kkkkkkkk....",
-    "................", "................", "................", "................",
+    "................", "...kkkkkkkkkk...", "..kkEEkkkkEEkk..", "..kkEHkkkkEHkk..",
+    "...kkkkkkkkkk...", "................", "................", "................",
 };
 
 // Quarter turns clockwise that carry the south visor to each facing.

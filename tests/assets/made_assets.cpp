@@ -1,0 +1,59 @@
+#include "made_assets.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+static void start_allegro() {
+    static bool started = false;
+    if (started) return;
+    install_allegro(SYSTEM_NONE, &errno, atexit);
+    started = true;
+}
+
+int run_asset_maker(const std::string& out_dir) {
+    const std::string command = std::string("\"") + PLINTH_ASSET_MAKER + "\" \"" + out_dir + "\"";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const std::string& made_folder() {
+    static std::string folder;
+    if (folder.empty()) {
+        char name[] = "/tmp/plinth-assets-XXXXXX";
+        folder = mkdtemp(name);
+        EXPECT_EQ(run_asset_maker(folder), 0);
+    }
+    return folder;
+}
+
+static BITMAP* load_at_depth(const std::string& relative_path, int depth) {
+    static std::map<std::pair<std::string, int>, BITMAP*> loaded;
+    BITMAP*& slot = loaded[{relative_path, depth}];
+    if (!slot) {
+        start_allegro();
+        set_color_depth(depth);
+        slot = load_bitmap((made_folder() + "/" + relative_path).c_str(), nullptr);
+        set_color_depth(32);
+    }
+    return slot;
+}
+
+BITMAP* made_picture(const std::string& relative_path) {
+    return load_at_depth(relative_path, 32);
+}
+BITMAP* made_picture_16(const std::string& relative_path) {
+    return load_at_depth(relative_path, 16);
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
