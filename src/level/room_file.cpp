@@ -29,5 +29,11 @@ void load_room_file(const char* path) {
     for (int row = 0; row < ROOM_ROWS; ++row) {
         if (!read_token_into_row(file, tile_map[row])) break;
     }
+    // A path that opens but cannot be read, such as a folder, is no room file either.
+    const bool unreadable = ferror(file) != 0;
     fclose(file);
+    if (unreadable) {
+        fputs("Error!", stdout);
+        fflush(stdout);
+    }
 }
