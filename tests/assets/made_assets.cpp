@@ -9,12 +9,22 @@
 #include <map>
 #include <sstream>
 
+// The library without a display, up before any test makes a bitmap.
 static void start_allegro() {
     static bool started = false;
     if (started) return;
     install_allegro(SYSTEM_NONE, &errno, atexit);
+    set_color_depth(32);
     started = true;
 }
+
+namespace {
+struct HeadlessAllegro : testing::Environment {
+    void SetUp() override { start_allegro(); }
+};
+const testing::Environment* const headless_allegro =
+    testing::AddGlobalTestEnvironment(new HeadlessAllegro);
+}  // namespace
 
 int run_asset_maker(const std::string& out_dir) {
     const std::string command = std::string("\"") + PLINTH_ASSET_MAKER + "\" \"" + out_dir + "\"";
