@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,9 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string prefix = PLINTH_TEST_PREFIX;
 const std::string build_dir = PLINTH_BUILD_DIR;
-const std::string data_dir = prefix + "/share/games/plinth";
+std::string prefix;    // a fresh folder for each run of this program
+std::string data_dir;  // the installed game's data folder, where the launcher starts it
 
 // The row of the caller's room that is all wall fill, so that its picture tells it apart from
 // the game's own rooms.
@@ -31,13 +33,20 @@ protected:
     static bool installed;
     static std::string install_log;
 
-    // One install per run, into a prefix emptied first.
+    // One install per run, into a fresh temporary prefix; the window harness then starts the
+    // installed launcher in place of the build's program.
     static void SetUpTestSuite() {
-        fs::remove_all(prefix);
-        const std::string log = build_dir + "/install_test.log";
+        if (!prefix.empty()) return;
+        char pattern[] = "/tmp/plinth-prefix-XXXXXX";
+        if (!mkdtemp(pattern)) return;
+        prefix = pattern;
+        data_dir = prefix + "/share/games/plinth";
+        setenv("PLINTH_PROGRAM", (prefix + "/games/plinth").c_str(), 1);
+        const std::string log = prefix + ".log";
         installed = run_program({PLINTH_CMAKE_COMMAND, "--install", build_dir, "--prefix", prefix},
                                 {}, "", log, log, 120000) == 0;
         install_log = read_file(log);
+        std::remove(log.c_str());
     }
     void SetUp() override { ASSERT_TRUE(installed) << install_log; }
 };
@@ -223,5 +232,14 @@ TEST_F(Installed, LauncherWithAMissingSampleStopsWithItsName) {
     EXPECT_NE(game.game_stderr().find("plinth: cannot load sfx/teleport.wav\n"), std::string::npos)
         << game.game_stderr();
 }
+
+// Removes the temporary prefix once every test has run.
+struct RemovePrefix : testing::Environment {
+    void TearDown() override {
+        if (!prefix.empty()) fs::remove_all(prefix);
+    }
+};
+const testing::Environment* const remove_prefix =
+    testing::AddGlobalTestEnvironment(new RemovePrefix);
 
 }  // namespace
