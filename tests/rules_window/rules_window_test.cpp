@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr int KEY_HOLD_MS = 700;  // several frames: every walk below ends against a wall
-constexpr int PICTURE_WAIT_MS = 4000;
+// Keys are held until the picture is right: every walk below ends against a wall, so holding
+// longer changes nothing.
+constexpr int PICTURE_WAIT_MS = 5000;
 
 struct Cell {
     int col, row;
@@ -65,10 +66,11 @@ TEST(RulesWindow, ArrowKeysMoveThePlayerAndTheExitFinishesARoomWithoutSwitch) {
     };
     Cell from = start;
     for (const Walk& w : walks) {
-        game.hold_key(w.keysym, KEY_HOLD_MS);
-        EXPECT_TRUE(player_shown(game, *w.core, w.stop, from, w.keysym))
-            << w.keysym << ": the player is not shown at " << at(w.stop) << "; see "
-            << game.work_dir << "/" << w.keysym << ".bmp";
+        game.key_down(w.keysym);
+        const bool shown = player_shown(game, *w.core, w.stop, from, w.keysym);
+        game.key_up(w.keysym);
+        EXPECT_TRUE(shown) << w.keysym << ": the player is not shown at " << at(w.stop) << "; see "
+                           << game.work_dir << "/" << w.keysym << ".bmp";
         from = w.stop;
     }
     // Open from the start: two steps right reach it and the level ends with the flash.
@@ -96,7 +98,7 @@ TEST(RulesWindow, StatueOnTheSwitchOpensTheExitsAndOnlyThenTheyFinishTheRoom) {
         << game.work_dir << "/closed.bmp";
 
     // Right pushes the statue onto the switch; the wall behind it stops both.
-    game.hold_key("Right", KEY_HOLD_MS);
+    game.key_down("Right");
     const bool opened = game.wait_for_picture(
         [&](BITMAP* shot) {
             return cell_shows_layers(
@@ -107,6 +109,7 @@ TEST(RulesWindow, StatueOnTheSwitchOpensTheExitsAndOnlyThenTheyFinishTheRoom) {
                    cell_shows_layers(shot, exits[1], {teleport_tile_image});
         },
         PICTURE_WAIT_MS, "opened");
+    game.key_up("Right");
     EXPECT_TRUE(opened) << "statue on the switch, but the exits are not shown open; see "
                         << game.work_dir << "/opened.bmp";
 
