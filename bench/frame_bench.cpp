@@ -92,6 +92,7 @@ static void BM_ordinary_frame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["statues"] = statue_count;
+    state.counters["level"] = busiest_room().level;
 }
 
 static void BM_present_and_cells(benchmark::State& state) {

@@ -8,7 +8,8 @@ reps="${PLINTH_BENCH_REPETITIONS:-5}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 targets=(frame_bench)
-[ -f "$root/bench/check_bench.cpp" ] && targets+=(check_bench)
+# The room checker's benchmark, when the checker is part of this build.
+cmake --build "$build" --target help | grep -w check_bench >/dev/null && targets+=(check_bench)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 
 out="$build/bench-results"
@@ -16,7 +17,7 @@ mkdir -p "$out"
 jsons=()
 for t in "${targets[@]}"; do
     (cd "$build" && "./bench/$t" --benchmark_repetitions="$reps" \
-        --benchmark_report_aggregates_only=true --benchmark_format=json \
+        --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true --benchmark_format=json \
         --benchmark_out="$out/$t.json" >/dev/null 2>"$out/$t.stderr") || {
         echo "bench/run.sh: $t failed:" >&2; cat "$out/$t.stderr" >&2; exit 1; }
     jsons+=("$out/$t.json")

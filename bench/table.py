@@ -20,16 +20,17 @@ def ms(r):
 
 
 def row(what, value, target, ok):
-    print(f"| {what:<44} | {value:<34} | {target:<14} | {'yes' if ok else 'NO':<3} |")
+    print(f"| {what:<46} | {value:<42} | {target:<15} | {'yes' if ok else 'NO':<3} |")
 
 
 def main():
     frame = medians(sys.argv[1])
-    print(f"| {'figure':<44} | {'measured':<34} | {'target':<14} | met |")
-    print(f"|{'-' * 46}|{'-' * 36}|{'-' * 16}|-----|")
+    print(f"| {'figure':<46} | {'measured':<42} | {'target':<15} | met |")
+    print(f"|{'-' * 48}|{'-' * 44}|{'-' * 17}|-----|")
     present = ms(frame["BM_present"])
     ordinary = ms(frame["BM_ordinary_frame"])
-    row(f"ordinary frame / present ({int(frame['BM_ordinary_frame']['statues'])} statues)",
+    busiest = frame["BM_ordinary_frame"]
+    row(f"ordinary frame / present (room {int(busiest['level'])}, {int(busiest['statues'])} statues)",
         f"{ordinary * 1000:.0f} us / {present * 1000:.0f} us = {ordinary / present:.2f}",
         "<= 1.2", ordinary / present <= 1.2)
     cells = ms(frame["BM_present_and_cells"])
@@ -44,15 +45,15 @@ def main():
     row("headless replay with painting", f"{fps:,.0f} frames/s ({1e6 / fps:.0f} us a frame)",
         ">= 5,000/s", fps >= 5000)
     row("  (present alone, the bound of the above)", f"{1 / present * 1000:,.0f} presents/s", "", True)
+    # The room checker's benchmark: the search over all shipped rooms.
     for path in sys.argv[2:]:
-        for name, r in medians(path).items():
-            skip = {"name", "run_name", "run_type", "repetitions", "repetition_index", "threads",
-                    "iterations", "real_time", "cpu_time", "time_unit", "family_index",
-                    "per_family_instance_index", "aggregate_name", "aggregate_unit"}
-            counters = ", ".join(f"{k} {v:,.0f}" for k, v in r.items()
-                                 if k not in skip and isinstance(v, (int, float)))
-            row(f"checker {name}", f"{ms(r):.1f} ms; {counters}", "see checker", True)
-
+        for name, r in sorted(medians(path).items()):
+            if "all_rooms" not in name:
+                continue
+            peak = r.get("peak_memory_MiB", 0)
+            row(f"checker, all {int(r.get('rooms', 0))} shipped rooms",
+                f"{ms(r):.0f} ms, {r.get('positions_per_second', 0):,.0f} positions/s, "
+                f"peak {peak:.0f} MiB", "<= 10 s, 1 GiB", ms(r) <= 10000 and peak <= 1024)
 
 if __name__ == "__main__":
     main()
