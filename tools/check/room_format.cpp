@@ -29,23 +29,21 @@ bool check_room_format(const std::string& path, std::vector<std::string>* warnin
     for (std::string token; in >> token;) tokens.push_back(token);
 
     auto warn = [&](const std::string& text) { warnings->push_back(text); };
-    if (tokens.size() < ROOM_ROWS)
-        warn(std::to_string(tokens.size()) + " rows, a room has " + std::to_string(ROOM_ROWS) +
-             ": rows " + std::to_string(tokens.size()) + " to " + std::to_string(ROOM_ROWS - 1) +
-             " stay floor");
-    else if (tokens.size() > ROOM_ROWS)
-        warn(std::to_string(tokens.size()) + " rows, a room has " + std::to_string(ROOM_ROWS) +
-             ": the rows from row " + std::to_string(ROOM_ROWS) + " on are never read");
+    const std::string rows =
+        std::to_string(tokens.size()) + " rows, a room has " + std::to_string(ROOM_ROWS);
+    if (tokens.size() < ROOM_ROWS) warn(rows + ": the missing rows stay floor");
+    if (tokens.size() > ROOM_ROWS)
+        warn(rows + ": the rows from row " + std::to_string(ROOM_ROWS) + " on are never read");
 
     std::vector<Cell> starts, switches;
     bool has_exit = false;
     for (int row = 0; row < ROOM_ROWS && row < static_cast<int>(tokens.size()); ++row) {
         const std::string& token = tokens[row];
         if (token.size() != ROOM_COLS)
-            warn(
-                "row " + std::to_string(row) + ": " + std::to_string(token.size()) +
-                " characters, a row has " + std::to_string(ROOM_COLS) +
-                (token.size() > ROOM_COLS ? ": the rest is never read" : ": the rest stays floor"));
+            warn("row " + std::to_string(row) + ": " + std::to_string(token.size()) +
+                 " characters, a row has " + std::to_string(ROOM_COLS) +
+                 (token.size() > ROOM_COLS ? ": the rest is never read"
+                                           : ": the missing cells stay floor"));
         for (int col = 0; col < ROOM_COLS && col < static_cast<int>(token.size()); ++col) {
             const int code = tile_code_of_char(token[col]);
             if (code < 0) {

@@ -1,0 +1,121 @@
+// plinth-check from the command line: its lines, its exit status and its complaints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+struct ToolRun {
+    int status;
+    std::string output;  // standard output and standard error together
+};
+
+static ToolRun run_check(const std::string& args) {
+    const std::string command = std::string(PLINTH_CHECK) + " " + args + " 2>&1";
+    ToolRun run{-1, ""};
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return run;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) run.output.append(buffer, n);
+    const int raw = pclose(p);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+static std::string fixture(const char* name) {
+    return fixture_path(name);
+}
+
+// A copy of the room-10 fixture under the name that makes it level 10.
+static std::string as_room_10() {
+    FILE* f = fopen(fixture("right_edge.map").c_str(), "rb");
+    std::string text;
+    char buffer[4096];
+    for (size_t n; f && (n = fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    if (f) fclose(f);
+    return write_fixture("10.map", text);
+}
+
+struct ToolCase {
+    const char* name;
+    std::string args;
+    int status;
+    std::vector<std::string> lines;   // each must be in the output
+    std::vector<std::string> absent;  // none of these may be
+};
+
+static std::vector<ToolCase> tool_cases() {
+    const std::string known = fixture("known.map"), unsolvable = fixture("unsolvable.map");
+    const std::string edge = fixture("right_edge.map"), reward = fixture("reward_restart.map");
+    return {
+        {"solvable_with_solution",
+         "--solution " + known,
+         0,
+         {known + ": solvable in 9 moves, 3 pushes (", known + ": solution: "},
+         {}},
+        {"without_solution_flag_no_script",
+         known,
+         0,
+         {known + ": solvable in 9 moves"},
+         {"solution:"}},
+        {"one_unsolvable_room_fails_the_run",
+         known + " " + unsolvable,
+         1,
+         {known + ": solvable in 9 moves", unsolvable + ": unsolvable ("},
+         {}},
+        {"position_limit_leaves_undecided",
+         "--max-positions 5 " + known,
+         1,
+         {known + ": undecided after 5 positions"},
+         {"solvable"}},
+        {"level_from_the_file_name",
+         as_room_10(),
+         0,
+         {"10.map: solvable in 6 moves, 0 pushes"},
+         {}},
+        {"other_names_play_as_level_1", edge, 1, {edge + ": unsolvable ("}, {}},
+        {"level_option_wins", "--level 10 " + edge, 0, {edge + ": solvable in 6 moves"}, {}},
+        {"room_3_tells_of_the_reward",
+         "--level 3 --solution " + reward,
+         1,
+         {reward + ": reward reachable in 10 moves, 3 pushes (", reward + ": reward solution: ",
+          "LCONTROL", reward + ": warning: no exit ':' and no cube picture 'C' to 'F'"},
+         {}},
+        {"other_rooms_tell_nothing_of_it",
+         "--level 4 " + reward,
+         1,
+         {reward + ": unsolvable ("},
+         {reward + ": reward"}},
+        {"no_room", "", 2, {"give at least one room file", "usage:"}, {}},
+        {"level_without_number", "--level", 2, {"--level takes a number from 1 to 15"}, {}},
+        {"level_zero", "--level 0 " + known, 2, {"--level takes a number from 1 to 15"}, {}},
+        {"level_not_a_number", "--level x " + known, 2, {"--level takes"}, {}},
+        {"no_positions", "--max-positions 0 " + known, 2, {"--max-positions takes"}, {}},
+        {"unknown_option", "--fast " + known, 2, {"unknown option --fast"}, {}},
+        {"missing_file_is_named",
+         "/nonexistent/17.map " + known,
+         2,
+         {"cannot read room file /nonexistent/17.map", known + ": solvable in 9 moves"},
+         {}},
+    };
+}
+
+class ToolTest : public ::testing::TestWithParam<ToolCase> {};
+
+TEST_P(ToolTest, PrintsItsLinesAndEndsWithItsStatus) {
+    const ToolCase& c = GetParam();
+    const ToolRun run = run_check(c.args);
+    EXPECT_EQ(run.status, c.status) << run.output;
+    for (const std::string& line : c.lines)
+        EXPECT_NE(run.output.find(line), std::string::npos) << "missing: " << line << "\n"
+                                                            << run.output;
+    for (const std::string& text : c.absent)
+        EXPECT_EQ(run.output.find(text), std::string::npos) << "unwanted: " << text << "\n"
+                                                            << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ToolTest, ::testing::ValuesIn(tool_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
