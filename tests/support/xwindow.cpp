@@ -77,7 +77,12 @@ static pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::
     const pid_t pid = fork();
     if (pid != 0) return pid;
     setpgid(0, 0);
-    for (const std::string& e : env) putenv(strdup(e.c_str()));
+    for (const std::string& e : env) {
+        if (e.find('=') == std::string::npos)
+            unsetenv(e.c_str());
+        else
+            putenv(strdup(e.c_str()));
+    }
     if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
     const int in = open("/dev/null", O_RDONLY);
     if (in >= 0) dup2(in, 0);

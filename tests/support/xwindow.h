@@ -106,9 +106,10 @@ bool WindowGame::wait_for_picture(Pred picture_ok, int timeout_ms, const std::st
 // a 7-pixel grid (a cursor or text may cover a little of it); magenta pixels are not compared.
 bool shows_picture(BITMAP* shot, BITMAP* image);
 
-// Runs a program with the environment given (NAME=value entries added to this process's),
-// waits up to timeout_ms (then kills it) and returns its exit status (128 + signal when
-// killed, -1 when it could not run); its stdout and stderr go to the files named, or /dev/null.
+// Runs a program in dir with the environment changed by env (a NAME=value entry sets NAME, a
+// bare NAME removes it), waits up to timeout_ms (then kills it) and returns its exit status
+// (128 + signal when killed, -1 when it could not run); its stdout and stderr go to the files
+// named, or to /dev/null.
 int run_program(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                 const std::string& dir, const std::string& stdout_file,
                 const std::string& stderr_file, int timeout_ms);
