@@ -30,7 +30,8 @@ int mask_colour();                // the transparent magenta
 BITMAP* new_image(int w, int h);  // a w x h 32-bit bitmap filled with magenta
 BITMAP* image_of_grid(const Grid& grid);                       // a bitmap the size of the grid
 void paint_grid(BITMAP* dst, const Grid& grid, int x, int y);  // '.' pixels are left as they were
-Grid turn_clockwise(const Grid& grid, int quarter_turns);      // a square grid turned clockwise
+void paint_grid_scaled(BITMAP* dst, const Grid& grid, int x, int y, int scale);
+Grid turn_clockwise(const Grid& grid, int quarter_turns);  // a square grid turned clockwise
 Grid cut_grid(const Grid& grid, int x, int y, int w, int h);
 
 // ---- Text (lettering.cpp) ----
@@ -39,6 +40,9 @@ void draw_big_text(BITMAP* dst, const char* text, int x, int y, int scale, Rgb i
 void draw_big_text_centre(BITMAP* dst, const char* text, int cx, int y, int scale, Rgb ink);
 void draw_big_text_shadowed(BITMAP* dst, const char* text, int cx, int y, int scale, Rgb ink,
                             Rgb shadow);
+// Centred, ringed with an outline a quarter of a text pixel thick, over a drop shadow.
+void draw_big_text_outlined(BITMAP* dst, const char* text, int cx, int y, int scale, Rgb ink,
+                            Rgb outline, Rgb shadow);
 int big_text_width(const char* text, int scale);
 // A 3x5 pixel font for the few capitals that must fit into tiny badges.
 void draw_tiny_text(BITMAP* dst, const char* text, int x, int y, int scale, Rgb ink);
@@ -48,6 +52,10 @@ int tiny_text_width(const char* text, int scale);
 void fill_vertical_gradient(BITMAP* dst, int x0, int y0, int x1, int y1, Rgb top, Rgb bottom);
 void draw_starfield(BITMAP* dst, int y_limit, unsigned seed);
 void draw_panel(BITMAP* dst, int x0, int y0, int x1, int y1);  // the framed stone panel of menus
+// Light poured over what is drawn: each pixel within radius is mixed towards light, most at the
+// centre.
+void add_glow(BITMAP* dst, int cx, int cy, int radius, Rgb light, double strength);
+void draw_sparkle(BITMAP* dst, int x, int y, int size, Rgb c);  // a four-pointed glint
 void draw_floor_strip(BITMAP* dst, int y);  // a row of floor and wall cells across the screen
 void draw_plinth(BITMAP* dst, int cx, int top_y, int width, int height);  // a stone pedestal
 void draw_core_figure(BITMAP* dst, int cx, int cy, int scale, char facing, Rgb body);

@@ -1,5 +1,7 @@
 // Pieces shared by the full-screen pictures: skies, stars, the stone panel, pedestals and the
 // core drawn large, all in the palette of the rooms.
+#include <cmath>
+
 #include "art.h"
 
 void fill_vertical_gradient(BITMAP* dst, int x0, int y0, int x1, int y1, Rgb top, Rgb bottom) {
@@ -29,6 +31,31 @@ void draw_starfield(BITMAP* dst, int y_limit, unsigned seed) {
             putpixel(dst, x, y + 1, colour(mix(c, rgb_of_key('K'), 0.5)));
         }
     }
+}
+
+void add_glow(BITMAP* dst, int cx, int cy, int radius, Rgb light, double strength) {
+    for (int y = cy - radius; y <= cy + radius; ++y)
+        for (int x = cx - radius; x <= cx + radius; ++x) {
+            if (x < 0 || y < 0 || x >= dst->w || y >= dst->h) continue;
+            const double d =
+                std::sqrt(double(x - cx) * (x - cx) + double(y - cy) * (y - cy)) / radius;
+            if (d >= 1.0) continue;
+            const int c = getpixel(dst, x, y);
+            const Rgb here = {getr32(c), getg32(c), getb32(c)};
+            putpixel(dst, x, y, colour(mix(here, light, strength * (1.0 - d) * (1.0 - d))));
+        }
+}
+
+void draw_sparkle(BITMAP* dst, int x, int y, int size, Rgb c) {
+    for (int i = -size; i <= size; ++i) {
+        const Rgb tip = mix(c, rgb_of_key('H'), 1.0 - std::abs(i) / double(size));
+        putpixel(dst, x + i, y, colour(tip));
+        putpixel(dst, x, y + i, colour(tip));
+    }
+    putpixel(dst, x - 1, y - 1, colour(c));
+    putpixel(dst, x + 1, y - 1, colour(c));
+    putpixel(dst, x - 1, y + 1, colour(c));
+    putpixel(dst, x + 1, y + 1, colour(c));
 }
 
 void draw_panel(BITMAP* dst, int x0, int y0, int x1, int y1) {

@@ -36,10 +36,10 @@ const Grid button_pressed_grid = {
 
 // Blood: a glossy pool with splashes, painted over the floor flagstone (the game paints it alone).
 const Grid blood_grid = {
-    "................", "......r.........", "..rr..RR...r....", ".rRRrRRRr..rR...",
-    ".rRlRRRRRrrRRr..", "..rRLlRRRRRRRr..", "...rRlRRRRRRRRr.", "..rRRRRRRRRRRRr.",
-    ".rRRRRRRRRRRRRr.", ".rRlRRRRRRRRRr..", "..rRRRRRRRRRRr..", "...rRRRRRRRRRr.r",
-    ".r..rRRRrrRRr...", "rR...rrr..rr..r.", ".r..............", "................",
+    "................", "...r.......rr...", "..rlr..rr.rRRr..", "...r..rRRrRRRr..",
+    "....rrRRRRRRRRr.", "...rRRRLLRRRRRr.", ".rrRRRLlRRRRRRRr", "rlRRRRlRRRRRRRr.",
+    ".rRRRRRRRRRRRRr.", "..rRRRRRRRRRRRRr", "..rRRRRRRRRRRlr.", "...rRRRRRRRRRr..",
+    "..rrRRRrRRRRr...", ".rRr.rr.rrrr.r..", "..r..........rl.", "................",
 };
 
 // The statue: a sand-stone block with an engraved top and a shaded front face.

@@ -26,6 +26,20 @@ void draw_big_text_shadowed(BITMAP* dst, const char* text, int cx, int y, int sc
     draw_big_text_centre(dst, text, cx, y, scale, ink);
 }
 
+void draw_big_text_outlined(BITMAP* dst, const char* text, int cx, int y, int scale, Rgb ink,
+                            Rgb outline, Rgb shadow) {
+    const int o = scale / 4 > 0 ? scale / 4 : 1;
+    draw_big_text_centre(dst, text, cx + scale / 2 + o, y + scale / 2 + o, scale, shadow);
+    for (int dy = -o; dy <= o; dy += o)
+        for (int dx = -o; dx <= o; dx += o)
+            if (dx || dy) draw_big_text_centre(dst, text, cx + dx, y + dy, scale, outline);
+    draw_big_text_centre(dst, text, cx, y, scale, ink);
+    // the lower half of the letters a shade darker, as if lit from above
+    set_clip_rect(dst, 0, y + 5 * scale, dst->w - 1, dst->h - 1);
+    draw_big_text_centre(dst, text, cx, y, scale, mix(ink, shadow, 0.25));
+    set_clip_rect(dst, 0, 0, dst->w - 1, dst->h - 1);
+}
+
 // Each glyph is 3 columns by 5 rows, '#' for ink.
 struct TinyGlyph {
     char letter;

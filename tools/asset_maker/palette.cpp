@@ -46,7 +46,7 @@ const std::vector<PaletteEntry> palette = {
     {'E', {255, 240, 140}},
     // blood
     {'r', {96, 8, 20}},
-    {'R', {166, 20, 34}},
+    {'R', {188, 22, 36}},
     {'l', {220, 50, 56}},
     {'L', {255, 150, 140}},
     // switch
@@ -94,6 +94,17 @@ void paint_grid(BITMAP* dst, const Grid& grid, int x, int y) {
             if (grid[row][col] != '.')
                 putpixel(dst, x + static_cast<int>(col), y + static_cast<int>(row),
                          colour_of_key(grid[row][col]));
+}
+
+void paint_grid_scaled(BITMAP* dst, const Grid& grid, int x, int y, int scale) {
+    for (size_t row = 0; row < grid.size(); ++row)
+        for (size_t col = 0; col < grid[row].size(); ++col)
+            if (grid[row][col] != '.') {
+                const int px = x + static_cast<int>(col) * scale,
+                          py = y + static_cast<int>(row) * scale;
+                rectfill(dst, px, py, px + scale - 1, py + scale - 1,
+                         colour_of_key(grid[row][col]));
+            }
 }
 
 BITMAP* image_of_grid(const Grid& grid) {

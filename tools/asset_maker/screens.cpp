@@ -42,8 +42,8 @@ BITMAP* draw_splash_image() {
 static void draw_title_backdrop(BITMAP* bmp) {
     fill_vertical_gradient(bmp, 0, 0, 639, 399, rgb_of_key('k'), rgb_of_key('M'));
     draw_starfield(bmp, 330, 7);
-    circlefill(bmp, 596, 56, 22, colour_of_key('h'));
-    circlefill(bmp, 604, 50, 20, colour(mix(rgb_of_key('k'), rgb_of_key('M'), 0.1)));
+    circlefill(bmp, 600, 40, 18, colour_of_key('h'));
+    circlefill(bmp, 607, 34, 16, colour(mix(rgb_of_key('k'), rgb_of_key('M'), 0.1)));
     draw_floor_strip(bmp, 400);
 }
 
@@ -60,8 +60,10 @@ static void draw_title_group(BITMAP* bmp, int ground_y) {
 BITMAP* draw_title_screen_image() {
     BITMAP* bmp = new_image(640, 480);
     draw_title_backdrop(bmp);
-    draw_big_text_shadowed(bmp, "plinth", 300, 44, 10, rgb_of_key('U'), rgb_of_key('j'));
+    draw_big_text_outlined(bmp, "plinth", 320, 50, 10, rgb_of_key('U'), rgb_of_key('k'),
+                           rgb_of_key('j'));
     draw_title_group(bmp, 416);
+    draw_panel(bmp, 214, 434, 426, 472);
     draw_big_text_shadowed(bmp, "press Enter", 320, 446, 2, rgb_of_key('Y'), rgb_of_key('k'));
     return bmp;
 }

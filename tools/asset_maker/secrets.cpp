@@ -33,46 +33,45 @@ BITMAP* draw_group_image() {
     return bmp;
 }
 
-// An open chest in a vault, heaped with candy.
+// The cache: an open chest heaped with candy and gold, 32x24 cells drawn 7 pixels each.
+static const Grid chest_grid = {
+    "................................", "...kkkkkkkkkkkkkkkkkkkkkkkkkk...",
+    "..kYyyyyyyyyyyyyyyyyyyyyyyyyyk..", "..kyqqqqqqqqqqqqqqqqqqqqqqqqyk..",
+    "..kyqqKKKKKKKKKKKKKKKKKKKKqqyk..", "..kyqqKKKKKKKKKKKKKKKKKKKKqqyk..",
+    "..kyqqKKKKKYYyPHHoooyKKKKKqqyk..", "..kyqqKKyPHooooypPpyyHYyKKqqyk..",
+    "..kyqqooooypPHyyyYHoPpyyYyqqyk..", "..kykypPpyyyYyoPpyyYyyYpyYykyk..",
+    "..kyyyyYyoPpyyYyyYpyYyYYYyPPyk..", ".kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk.",
+    ".kyyyyyyyyyyyyyyyyyyyyyyyyyyyyk.", ".kooooooooooooooooooooooooooook.",
+    ".kQQQyoQQQQQQkkkkkkQQQQQQyoQQQk.", ".kqqqyoqqqqqqkYYyykqqqqqqyoqqqk.",
+    ".kQQQyoQQQQQQkykkykQQQQQQyoQQQk.", ".kQQQyoQQQQQQkykkykQQQQQQyoQQQk.",
+    ".kQQQyoQQQQQQkykyykQQQQQQyoQQQk.", ".kqqqyoqqqqqqkooookqqqqqqyoqqqk.",
+    ".kQQQyoQQQQQQkkkkkkQQQQQQyoQQQk.", ".kQQQyoQQQQQQQQQQQQQQQQQQyoQQQk.",
+    ".kqqqyoqqqqqqqqqqqqqqqqqqyoqqqk.", ".kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk.",
+};
+
+// An open chest in a dark vault, lighting the stones round it.
 BITMAP* draw_cache_image() {
     BITMAP* bmp = new_image(640, 480);
     BITMAP* fill = draw_wall_piece_image('?');
     for (int y = 0; y < 480; y += 16)
         for (int x = 0; x < 640; x += 16) draw_sprite(bmp, fill, x, y);
     destroy_bitmap(fill);
-    for (int r = 200; r > 0; r -= 5)
-        circlefill(bmp, 320, 270, r,
-                   colour(mix(rgb_of_key('w'), rgb_of_key('y'), 0.6 * (1 - r / 200.0))));
-    // the chest
-    const int k = colour_of_key('k');
-    rectfill(bmp, 200, 250, 440, 380, k);
-    rectfill(bmp, 204, 254, 436, 376, colour_of_key('Q'));
-    for (int y = 270; y < 376; y += 22) hline(bmp, 204, y, 436, colour_of_key('q'));
-    rectfill(bmp, 300, 250, 340, 376, colour_of_key('y'));
-    rectfill(bmp, 306, 290, 334, 320, colour_of_key('o'));
-    // the lid, thrown open
-    rectfill(bmp, 200, 170, 440, 230, k);
-    rectfill(bmp, 204, 174, 436, 226, colour_of_key('q'));
-    rectfill(bmp, 300, 170, 340, 230, colour_of_key('o'));
-    // the heap of candy
-    BITMAP* candy = draw_teleport_tile_image();
-    BITMAP* cube[4] = {draw_companion_cube_top_left_image(), draw_companion_cube_top_right_image(),
-                       draw_companion_cube_bottom_left_image(),
-                       draw_companion_cube_bottom_right_image()};
-    const int heap[][2] = {{214, 226}, {250, 214}, {290, 222}, {330, 210}, {370, 220},
-                           {404, 228}, {232, 240}, {312, 236}, {388, 242}};
-    ellipsefill(bmp, 320, 250, 118, 26, colour_of_key('y'));
-    ellipsefill(bmp, 320, 246, 104, 18, colour_of_key('Y'));
-    for (const auto& p : heap) {
-        masked_stretch_blit(candy, bmp, 3, 4, 13, 8, p[0] - 13, p[1] - 8, 26, 16);
-    }
-    for (int i = 0; i < 4; ++i)
-        stretch_sprite(bmp, cube[i], 288 + (i % 2) * 32, 150 + (i / 2) * 32, 32, 32);
-    destroy_bitmap(candy);
-    for (BITMAP* b : cube) destroy_bitmap(b);
-    draw_big_text_shadowed(bmp, "You found the hidden cache!", 320, 40, 2, rgb_of_key('Y'),
+    for (int y = 0; y < 480; ++y)  // the vault is dim away from the chest
+        for (int x = 0; x < 640; ++x) {
+            const int c = getpixel(bmp, x, y);
+            putpixel(bmp, x, y,
+                     colour(mix({getr32(c), getg32(c), getb32(c)}, rgb_of_key('k'), 0.55)));
+        }
+    add_glow(bmp, 320, 250, 300, rgb_of_key('y'), 0.75);
+    ellipsefill(bmp, 320, 334, 132, 10, colour(mix(rgb_of_key('k'), rgb_of_key('o'), 0.25)));
+    paint_grid_scaled(bmp, chest_grid, 320 - 16 * 7, 250 - 12 * 7, 7);
+    const int glints[][3] = {{180, 150, 6}, {470, 170, 8}, {250, 110, 4}, {420, 120, 5},
+                             {150, 260, 4}, {500, 280, 5}, {320, 96, 7}};
+    for (const auto& g : glints) draw_sparkle(bmp, g[0], g[1], g[2], rgb_of_key('Y'));
+    draw_big_text_shadowed(bmp, "You found the hidden cache!", 320, 28, 2, rgb_of_key('Y'),
                            rgb_of_key('k'));
-    draw_big_text_centre(bmp, "four statues, four secret places", 320, 420, 2, rgb_of_key('h'));
+    draw_big_text_shadowed(bmp, "four statues, four secret places", 320, 440, 2, rgb_of_key('h'),
+                           rgb_of_key('k'));
     return bmp;
 }
 

@@ -25,7 +25,7 @@
 #include "art.h"
 
 constexpr int CELL = 16;
-constexpr int FACE_HEIGHT = 6;  // rows of front face at the foot of a south edge
+constexpr int FACE_HEIGHT = 7;  // rows of front face at the foot of a south edge
 constexpr int RIM = 2;          // outline plus light rim along the other edges
 
 // The paved top of the wall, repeated on every cell.
@@ -38,8 +38,8 @@ static const Grid wall_top_grid = {
 
 // The front face, from just under the top down to the foot that meets the floor.
 static const Grid wall_face_grid = {
-    "WWWWWWWWWWWWWWWW", "WWWWWWWwWWWWWWWw", "WWWWWWWwWWWWWWWw",
-    "wwwwwwwwwwwwwwww", "WWWwWWWWWWWwWWWW", "kkkkkkkkkkkkkkkk",
+    "WWWWWWWwWWWWWWWw", "WWWWWWWwWWWWWWWw", "wwwwwwwwwwwwwwww", "WWWwWWWWWWWwWWWW",
+    "WWWwWWWWWWWwWWWW", "wwwwwwwwwwwwwwww", "kkkkkkkkkkkkkkkk",
 };
 
 using WallTest = std::function<bool(int, int)>;  // is the world pixel (x, y) wall?
