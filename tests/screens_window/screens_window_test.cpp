@@ -135,4 +135,19 @@ TEST_F(ScreensWindow, MainMenuEntryTwoEndsTheGameWithStatusZero) {
     EXPECT_EQ(game.wait_for_exit(5000), 0) << game.game_stderr();
 }
 
+// The whole run: fifteen rooms, each left by its exit in its first frame while RIGHT is held,
+// then the ending, and the process ends with status 0.
+TEST(WholeRun, FifteenRoomsThenTheEndingThenStatusZero) {
+    WindowGame game;
+    ASSERT_TRUE(game.start({fixture_path("exit_beside_start.map")})) << game.game_stderr();
+    game.pass_title_and_menu();
+    game.key_down("Right");
+    const bool ending = game.wait_for_picture(
+        [](BITMAP* s) { return shows_picture(s, scene_image_2); }, 15000, "ending");
+    game.key_up("Right");
+    EXPECT_TRUE(ending) << "no ending after fifteen rooms" << see(game, "ending");
+    EXPECT_TRUE(game.running()) << "the game ended before its ending";
+    EXPECT_EQ(game.wait_for_exit(15000), 0) << game.game_stderr();
+}
+
 }  // namespace
