@@ -5,6 +5,8 @@
 #include <string>
 
 #include "level/level.h"
+#include "render/render.h"
+#include "rules/rules.h"
 #include "shell/shell.h"
 #include "test_support.h"
 #include "xwindow.h"
@@ -148,6 +150,33 @@ TEST(WholeRun, FifteenRoomsThenTheEndingThenStatusZero) {
     EXPECT_TRUE(ending) << "no ending after fifteen rooms" << see(game, "ending");
     EXPECT_TRUE(game.running()) << "the game ended before its ending";
     EXPECT_EQ(game.wait_for_exit(15000), 0) << game.game_stderr();
+}
+
+// The chord from the build's setting switches cheat mode on: its overlay appears, and TAB+Q
+// then ends the game with status 0.
+TEST(CheatWindow, ChordShowsTheOverlayAndTabQQuitsWithStatusZero) {
+    WindowGame game;
+    ASSERT_TRUE(game.start({fixture_path("menu_room.map")})) << game.game_stderr();
+    game.pass_title_and_menu();
+    ASSERT_TRUE(game.wait_for_picture(shows_room, 3000, "room")) << see(game, "room");
+    const auto overlay = [](BITMAP* s) {
+        return area_shows(s, CHEAT_OVERLAY_X, CHEAT_OVERLAY_Y, cheating_image);
+    };
+    BITMAP* before = game.screenshot("before_chord");
+    ASSERT_NE(before, nullptr);
+    EXPECT_FALSE(overlay(before)) << see(game, "before_chord");
+    destroy_bitmap(before);
+    std::vector<std::string> letters;
+    for (int k : cheat_chord) letters.push_back(std::string(1, static_cast<char>('a' + k - KEY_A)));
+    for (const std::string& l : letters) game.key_down(l);
+    const bool shown = game.wait_for_picture(overlay, 3000, "overlay");
+    for (const std::string& l : letters) game.key_up(l);
+    EXPECT_TRUE(shown) << "no overlay after the chord" << see(game, "overlay");
+    game.key_down("Tab");
+    game.key_down("q");
+    EXPECT_EQ(game.wait_for_exit(5000), 0) << game.game_stderr();
+    game.key_up("q");
+    game.key_up("Tab");
 }
 
 }  // namespace
