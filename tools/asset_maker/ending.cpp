@@ -2,28 +2,44 @@
 // over the night.
 #include "art.h"
 
-// The last room's door stands open on the dawn; the core looks out.
+// The last room's door stands open on the dawn; the core walks into the light.
 BITMAP* draw_scene_image_1() {
     BITMAP* bmp = new_image(640, 480);
     BITMAP* fill = draw_wall_piece_image('?');
+    BITMAP* face = draw_wall_piece_image('4');
     BITMAP* floor = draw_floor_tile_image();
     for (int y = 0; y < 480; y += 16)
-        for (int x = 0; x < 640; x += 16) draw_sprite(bmp, y < 320 ? fill : floor, x, y);
-    BITMAP* wall = draw_wall_piece_image('4');
-    for (int x = 0; x < 640; x += 16) draw_sprite(bmp, wall, x, 304);
+        for (int x = 0; x < 640; x += 16)
+            draw_sprite(bmp, y < 304 ? fill : y == 304 ? face : floor, x, y);
     // the doorway, full of morning light
     rectfill(bmp, 236, 90, 404, 320, colour_of_key('k'));
-    fill_vertical_gradient(bmp, 242, 96, 398, 320, rgb_of_key('P'), rgb_of_key('Y'));
-    circlefill(bmp, 320, 300, 40, colour_of_key('H'));
-    rectfill(bmp, 242, 280, 398, 320, colour(mix(rgb_of_key('Y'), rgb_of_key('n'), 0.4)));
-    // light spilling onto the floor
-    for (int i = 0; i < 12; ++i)
-        line(bmp, 250 + i * 12, 320, 170 + i * 27, 479,
-             colour(mix(rgb_of_key('f'), rgb_of_key('Y'), 0.35)));
-    draw_core_figure(bmp, 320, 360, 4, 'n', rgb_of_key('C'));
+    set_clip_rect(bmp, 242, 96, 398, 319);
+    fill_vertical_gradient(bmp, 242, 96, 398, 290, rgb_of_key('P'), rgb_of_key('Y'));
+    circlefill(bmp, 320, 290, 36, colour_of_key('H'));
+    ellipsefill(bmp, 300, 330, 150, 44, colour(mix(rgb_of_key('Y'), rgb_of_key('n'), 0.5)));
+    set_clip_rect(bmp, 0, 0, 639, 479);
+    // light spilling onto the floor, and the room beyond it in shadow
+    for (int y = 321; y < 480; ++y) {
+        const double t = (y - 321) / 158.0;
+        for (int x = static_cast<int>(242 - 122 * t); x <= static_cast<int>(398 + 122 * t); ++x) {
+            const int c = getpixel(bmp, x, y);
+            putpixel(bmp, x, y,
+                     colour(mix({getr32(c), getg32(c), getb32(c)}, rgb_of_key('Y'), 0.3)));
+        }
+    }
+    add_glow(bmp, 320, 330, 160, rgb_of_key('Y'), 0.35);
+    BITMAP* statue = draw_storage_cube_image();
+    BITMAP* pressed = draw_button_pressed_image();
+    stretch_sprite(bmp, statue, 64, 360, 48, 48);
+    stretch_sprite(bmp, statue, 540, 400, 48, 48);
+    stretch_sprite(bmp, pressed, 120, 420, 48, 48);
+    stretch_sprite(bmp, statue, 120, 412, 48, 48);
+    draw_core_standing(bmp, 320, 420, 4, 'n', rgb_of_key('C'));
+    destroy_bitmap(statue);
+    destroy_bitmap(pressed);
     destroy_bitmap(fill);
+    destroy_bitmap(face);
     destroy_bitmap(floor);
-    destroy_bitmap(wall);
     return bmp;
 }
 
@@ -59,7 +75,10 @@ BITMAP* draw_last_image2() {
 BITMAP* draw_last_image() {
     BITMAP* bmp = new_image(640, 480);
     draw_big_text_shadowed(bmp, "THE END", 320, 90, 9, rgb_of_key('Y'), rgb_of_key('o'));
-    circle(bmp, 320, 260, 52, colour_of_key('Y'));
-    circle(bmp, 320, 260, 56, colour_of_key('y'));
+    circle(bmp, 320, 266, 50, colour_of_key('Y'));
+    circle(bmp, 320, 266, 54, colour_of_key('y'));
+    const int glints[][3] = {{110, 70, 6}, {540, 60, 7},  {240, 200, 4}, {400, 210, 5},
+                             {80, 300, 5}, {570, 320, 6}, {320, 190, 3}};
+    for (const auto& g : glints) draw_sparkle(bmp, g[0], g[1], g[2], rgb_of_key('Y'));
     return bmp;
 }

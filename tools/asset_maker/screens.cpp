@@ -79,7 +79,8 @@ static void draw_menu_labels(BITMAP* bmp, const char* const labels[2]) {
 BITMAP* draw_menu_image() {
     BITMAP* bmp = new_image(640, 480);
     draw_title_backdrop(bmp);
-    draw_big_text_shadowed(bmp, "plinth", 320, 40, 8, rgb_of_key('U'), rgb_of_key('j'));
+    draw_big_text_outlined(bmp, "plinth", 320, 40, 8, rgb_of_key('U'), rgb_of_key('k'),
+                           rgb_of_key('j'));
     draw_plinth(bmp, 320, 270, 70, 100);
     draw_core_standing(bmp, 320, 270, 4, 'e', rgb_of_key('C'));
     draw_panel(bmp, 250, 382, 390, 442);

@@ -30,10 +30,10 @@ constexpr int RIM = 2;          // outline plus light rim along the other edges
 
 // The paved top of the wall, repeated on every cell.
 static const Grid wall_top_grid = {
-    "vvvvvvvvvvvvvvvW", "vVvvvvvvvvvvvvvW", "vvvvvvvvvvvVvvvW", "vvvvvvvvvvvvvvvW",
-    "vvvvVvvvvvvvvvvW", "vvvvvvvvvvvvvvvW", "vvvvvvvvvvvvvvvW", "WWWWWWWWWWWWWWWW",
-    "vvvvvvvWvvvvvvvv", "vVvvvvvWvvvvvvvv", "vvvvvvvWvvvvvVvv", "vvvvvvvWvvvvvvvv",
-    "vvvvvvvWvvvVvvvv", "vvvvvvvWvvvvvvvv", "vvvVvvvWvvvvvvvv", "WWWWWWWWWWWWWWWW",
+    "tttttttttttttttw", "tTtttttttttttttw", "tttttttttttTtttw", "tttttttttttttttw",
+    "ttttTttttttttttw", "tttttttttttttttw", "tttttttttttttttw", "wwwwwwwwwwwwwwww",
+    "tttttttwtttttttt", "tTtttttwtttttttt", "tttttttwtttttTtt", "tttttttwtttttttt",
+    "tttttttwtttTtttt", "tttttttwtttttttt", "tttTtttwtttttttt", "wwwwwwwwwwwwwwww",
 };
 
 // The front face, from just under the top down to the foot that meets the floor.
