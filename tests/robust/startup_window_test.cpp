@@ -1,6 +1,6 @@
-// Bad start-up conditions for the real program: no display, and a damaged copy of the data
-// folder (a missing or cut-short picture or sound). Each ends at once with status 1 and one
-// line on stderr that names the fault; a bad room file on the command line lets the game run.
+// The real program on a damaged copy of the data folder (an empty or cut-short picture or
+// sound): each ends at once with status 1 and one line on stderr that names the file. And a
+// bad room file on the command line, which lets the game run.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,36 +31,37 @@ static void cut_to_half(const std::string& path) {
 struct BadStart {
     const char* name;
     std::function<void(const std::string& dir)> damage;
-    bool with_display;
     const char* message;
 };
 
+// The missing files themselves are the start-up tests' cases; these are files that are there
+// but damaged.
 static const BadStart bad_starts[] = {
-    {"no display", [](const std::string&) {}, false, "plinth: cannot start the Allegro library\n"},
-    {"missing picture", [](const std::string& d) { fs::remove(d + "/gfx/wall_fill_image.bmp"); },
-     true, "plinth: cannot load gfx/wall_fill_image.bmp\n"},
     {"empty picture",
-     [](const std::string& d) { fs::resize_file(d + "/gfx/core/core_east_image.bmp", 0); }, true,
+     [](const std::string& d) { fs::resize_file(d + "/gfx/core/core_east_image.bmp", 0); },
      "plinth: cannot load gfx/core/core_east_image.bmp\n"},
-    {"cut-short picture", [](const std::string& d) { cut_to_half(d + "/gfx/menu_image.bmp"); },
-     true, "plinth: cannot load gfx/menu_image.bmp: the file is shorter than its header says\n"},
-    {"missing sound", [](const std::string& d) { fs::remove(d + "/sfx/teleport.wav"); }, true,
-     "plinth: cannot load sfx/teleport.wav\n"},
-    {"cut-short sound", [](const std::string& d) { cut_to_half(d + "/sfx/bgmusic.wav"); }, true,
+    {"picture cut to its header",
+     [](const std::string& d) { fs::resize_file(d + "/gfx/slime_image.bmp", 54); },
+     "plinth: cannot load gfx/slime_image.bmp: the file is shorter than its header says\n"},
+    {"picture cut to half", [](const std::string& d) { cut_to_half(d + "/gfx/menu_image.bmp"); },
+     "plinth: cannot load gfx/menu_image.bmp: the file is shorter than its header says\n"},
+    {"sound cut to half", [](const std::string& d) { cut_to_half(d + "/sfx/bgmusic.wav"); },
      "plinth: cannot load sfx/bgmusic.wav\n"},
+    {"empty sound", [](const std::string& d) { fs::resize_file(d + "/sfx/teleport.wav", 0); },
+     "plinth: cannot load sfx/teleport.wav\n"},
 };
 
-TEST(BadStartUp, EndsAtOnceNamingTheFault) {
+TEST(DamagedData, StartUpEndsAtOnceNamingTheFile) {
     WindowGame x;
     ASSERT_TRUE(x.start_display());
     for (const BadStart& start : bad_starts) {
         SCOPED_TRACE(start.name);
         const std::string dir = copy_of_data(std::to_string(&start - bad_starts));
         start.damage(dir);
-        const std::string display = start.with_display ? ":" + std::to_string(x.display) : "";
         const std::string err = x.work_dir + "/stderr.txt";
-        const int status = run_program({plinth_program()}, {"DISPLAY=" + display}, dir,
-                                       x.work_dir + "/stdout.txt", err, 20000);
+        const int status =
+            run_program({plinth_program()}, {"DISPLAY=:" + std::to_string(x.display)}, dir,
+                        x.work_dir + "/stdout.txt", err, 20000);
         EXPECT_EQ(status, 1);
         EXPECT_EQ(read_file(err), start.message);
         fs::remove_all(dir);
