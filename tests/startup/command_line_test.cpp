@@ -2,6 +2,7 @@
 // the room path for every level.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"-fullscree"}, false, "-fullscree"},
                       CommandLineCase{{"maps/07.map"}, false, "maps/07.map"},
                       CommandLineCase{{"maps/07.map", "-fullscreen"}, false, "maps/07.map"},
-                      CommandLineCase{{"-fullscreen", "maps/07.map"}, true, nullptr}));
+                      CommandLineCase{{"-fullscreen", "maps/07.map"}, true, nullptr}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) {
+        std::string name = "args";
+        for (const std::string& a : info.param.args)
+            for (char ch : "_" + a) name += isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 }  // namespace
