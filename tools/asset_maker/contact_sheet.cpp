@@ -21,54 +21,45 @@ static void place(BITMAP* sheet, BITMAP* pic, int x, int y, int scale) {
         masked_stretch_blit(pic, sheet, 0, 0, pic->w, pic->h, x, y, pic->w * scale, pic->h * scale);
 }
 
-// A room drawn with the game's tile characters, painted with the pictures as the game paints it.
+// A room in the game's tile characters, '#' for wall (each wall cell takes the piece that fits),
+// painted the way the game paints it: floor under the pieces that stand on it.
 static const std::vector<std::string> sample_room = {
-    ">4444444444444444444=",  "2000000000000000000001", "2095333600000:000G0001",
-    "20071??20000000000r001", "20007448000s00CD000001", "20000000000000EF000001",
-    "<3333333333333333333;",
+    "######################", "#....................#", "#.9...###......:..G..#",
+    "#.....###............#", "#..G......s..CD..r...#", "#............EF......#",
+    "######################",
 };
 
-static BITMAP* cell_image(char c) {
-    switch (c) {
-        case '0':
-        case '9':
-            return draw_floor_tile_image();
-        case ':':
-            return draw_teleport_tile_image();
-        case 's':
-            return draw_slime_image();
-        default:
-            break;
-    }
-    if ((c >= '1' && c <= '8') || (c >= ';' && c <= '?')) return draw_wall_piece_image(c);
-    return nullptr;
+static BITMAP* (*const cube_quarters[4])() = {
+    draw_companion_cube_top_left_image, draw_companion_cube_top_right_image,
+    draw_companion_cube_bottom_left_image, draw_companion_cube_bottom_right_image};
+
+// The image painted alone at a cell, and the one painted over floor there (either may be null).
+static void cell_images(const std::vector<std::string>& room, int col, int row, BITMAP** alone,
+                        BITMAP** over) {
+    const char c = room[row][col];
+    *alone = *over = nullptr;
+    if (c == '#') *alone = draw_wall_piece_image(wall_code_for_cell(room, col, row));
+    if (c == ':') *alone = draw_teleport_tile_image();
+    if (c == 's') *alone = draw_slime_image();
+    if (c == 'G') *over = draw_storage_cube_image();
+    if (c == 'r') *over = draw_button_image();
+    if (c == '9') *over = draw_core_east_image();
+    if (c >= 'C' && c <= 'F') *over = cube_quarters[c - 'C']();
 }
 
 static void draw_sample_room(BITMAP* dst, int x0, int y0, int scale) {
-    BITMAP* room = new_image(22 * 16, 7 * 16);
+    const int rows = static_cast<int>(sample_room.size());
+    const int cols = static_cast<int>(sample_room[0].size());
+    BITMAP* room = new_image(cols * 16, rows * 16);
     BITMAP* floor = draw_floor_tile_image();
-    for (int row = 0; row < static_cast<int>(sample_room.size()); ++row)
-        for (int col = 0; col < static_cast<int>(sample_room[row].size()); ++col) {
-            const char c = sample_room[row][col];
-            BITMAP* over = nullptr;
-            if (c == 'G') over = draw_storage_cube_image();
-            if (c == 'r') over = draw_button_image();
-            if (c >= 'C' && c <= 'F') {
-                BITMAP* (*quarters[4])() = {
-                    draw_companion_cube_top_left_image, draw_companion_cube_top_right_image,
-                    draw_companion_cube_bottom_left_image, draw_companion_cube_bottom_right_image};
-                over = quarters[c - 'C']();
-            }
-            if (c == '9') over = draw_core_east_image();
-            BITMAP* base = over ? draw_floor_tile_image() : cell_image(c);
-            if (base) {
-                draw_sprite(room, base, col * 16, row * 16);
-                destroy_bitmap(base);
-            }
-            if (over) {
-                draw_sprite(room, over, col * 16, row * 16);
-                destroy_bitmap(over);
-            }
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            BITMAP *alone, *over;
+            cell_images(sample_room, col, row, &alone, &over);
+            draw_sprite(room, alone ? alone : floor, col * 16, row * 16);
+            if (over) draw_sprite(room, over, col * 16, row * 16);
+            if (alone) destroy_bitmap(alone);
+            if (over) destroy_bitmap(over);
         }
     destroy_bitmap(floor);
     place(dst, room, x0, y0, scale);
@@ -117,6 +108,7 @@ BITMAP* draw_contact_sheet() {
     }
     y += 170;
     draw_sample_room(sheet, 8, y, 3);
+    draw_sample_room(sheet, 22 * 16 * 3 + 24, y, 1);
     y += 7 * 16 * 3 + 16;
     draw_piece_shapes(sheet, 8, y, 3);
     y += 8 * 16 * 3 + 16;

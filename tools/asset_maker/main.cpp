@@ -1,4 +1,4 @@
-// plinth-asset-maker OUT_DIR [--contact-sheet FILE.bmp]
+// plinth-asset-maker OUT_DIR [--contact-sheet FILE.png|FILE.bmp]
 // Draws every picture of the game into OUT_DIR at the paths the game loads, the program icons
 // into OUT_DIR/icons, and the window icon source into OUT_DIR/generated/window_icon.cpp.
 #include <cerrno>
@@ -30,7 +30,7 @@ static bool write_icons(const std::string& out_dir) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: %s OUT_DIR [--contact-sheet FILE.bmp]\n", argv[0]);
+        fprintf(stderr, "usage: %s OUT_DIR [--contact-sheet FILE.png|FILE.bmp]\n", argv[0]);
         return 2;
     }
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
     bool ok = write_all_pictures(out_dir) && write_icons(out_dir);
     if (argc >= 4 && std::strcmp(argv[2], "--contact-sheet") == 0) {
         BITMAP* sheet = draw_contact_sheet();
-        ok = save_bmp(argv[3], sheet, nullptr) == 0 && ok;
+        const std::string path = argv[3];
+        const bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+        ok = (png ? write_png(path, sheet) : save_bmp(path.c_str(), sheet, nullptr) == 0) && ok;
         destroy_bitmap(sheet);
     }
     if (!ok) fprintf(stderr, "plinth-asset-maker: could not write every file below %s\n", argv[1]);
