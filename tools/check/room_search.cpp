@@ -153,8 +153,10 @@ static void set_up_checked_room(const std::string& room_path, int room_level) {
     static std::string kept_path;  // command_line_room points into it
     kept_path = room_path;
     command_line_room = kept_path.c_str();
-    // A shipped room is read over a cleared map; a command-line room would not be.
+    // A shipped room is read over a cleared map; a command-line room would not be. A room
+    // without a start cell starts where the first room of a run would, at column 0, row 0.
     for (TileRow& row : tile_map) row.fill(TILE_FLOOR);
+    player_col = player_row = 0;
     level = room_level;
     set_up_room();
 }
