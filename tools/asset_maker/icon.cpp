@@ -1,19 +1,43 @@
-// The program icon: the core itself, pixel for pixel, scaled up by whole steps; and the window
-// icon that the library shows on X11, written out as XPM data in a C++ source.
+// The program icon: the core on its plinth, pixel for pixel, scaled up by whole steps; and the
+// window icon that the library shows on X11, written out as XPM data in a C++ source.
 #include <cstdio>
 #include <map>
 
 #include "art.h"
 
-BITMAP* draw_icon_image(int size) {
-    const Grid grid = core_grid('s');
-    const int scale = size / 16 > 0 ? size / 16 : 1, offset = (size - 16 * scale) / 2;
-    BITMAP* bmp = new_image(size, size);
+// The pedestal under the core in the larger icons, 32 pixels wide.
+static const Grid icon_plinth_grid = {
+    "......kkkkkkkkkkkkkkkkkkkk......", "......kOOOOOOOOOOOOOOOOOOk......",
+    "......kUUUUUUUUUUUUUUUUUUk......", "......kQQQQQQQQQQQQQQQQQQk......",
+    "......kkkkkkkkkkkkkkkkkkkk......", ".........kUuuuQuuuQuuQk.........",
+    ".........kUuuuQuuuQuuQk.........", ".........kUuuuQuuuQuuQk.........",
+    ".........kUuuuQuuuQuuQk.........", ".........kUuuuQuuuQuuQk.........",
+    ".........kUuuuQuuuQuuQk.........", ".....kkkkkkkkkkkkkkkkkkkkkk.....",
+    ".....kUUUUUUUUUUUUUUUUUUUUk.....", ".....kQQQQQQQQQQQQQQQQQQQQk.....",
+    ".....kkkkkkkkkkkkkkkkkkkkkk.....",
+};
+
+// The core standing on its plinth, 32x32.
+static Grid icon_grid() {
+    Grid grid(32, std::string(32, '.'));
+    const Grid core = core_grid('s');
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            if (grid[y][x] != '.')
-                rectfill(bmp, offset + x * scale, offset + y * scale, offset + (x + 1) * scale - 1,
-                         offset + (y + 1) * scale - 1, colour_of_key(grid[y][x]));
+            if (core[y][x] != '.') grid[2 + y][8 + x] = core[y][x];
+    for (size_t y = 0; y < icon_plinth_grid.size(); ++y)
+        for (int x = 0; x < 32; ++x)
+            if (icon_plinth_grid[y][x] != '.') grid[17 + y][x] = icon_plinth_grid[y][x];
+    return grid;
+}
+
+// Sizes that are a multiple of 32 show the core on its plinth; the others the core alone, which
+// stays readable at 16 and 48 pixels.
+BITMAP* draw_icon_image(int size) {
+    const Grid grid = size % 32 == 0 ? icon_grid() : core_grid('s');
+    const int n = static_cast<int>(grid.size());
+    const int scale = size / n > 0 ? size / n : 1, offset = (size - n * scale) / 2;
+    BITMAP* bmp = new_image(size, size);
+    paint_grid_scaled(bmp, grid, offset, offset, scale);
     return bmp;
 }
 
