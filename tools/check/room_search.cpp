@@ -13,7 +13,7 @@
 #include "rules/rules.h"
 #include "shell/shell.h"
 
-constexpr int STAND_IN_SIZE = 16;
+constexpr int STAND_IN_SIZE = 1;  // painting is clipped to one pixel
 
 static BITMAP* stand_in_bitmap() {
     BITMAP* b = create_bitmap(STAND_IN_SIZE, STAND_IN_SIZE);

@@ -24,7 +24,7 @@ struct SearchResult {
 
 constexpr long DEFAULT_MAX_POSITIONS = 3000000;
 
-// Brings Allegro up without a display, with 16x16 blank stand-ins for every picture and silent
+// Brings Allegro up without a display, with 1x1 blank stand-ins for every picture and silent
 // samples, so that the frame's painting runs and costs next to nothing. For tools that play
 // rooms without looking at them.
 void start_search_headless();
