@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     set_up_room();
     RoomStart room = room_start();
     long rooms_started = 1;
+    std::array<long, LAST_LEVEL + 1> starts_of_level{};  // rooms started at each level
+    starts_of_level[level] = 1;
 
     const auto started = std::chrono::steady_clock::now();
     for (unsigned long long frame = 1; frame <= frames; ++frame) {
@@ -98,6 +101,7 @@ int main(int argc, char** argv) {
             set_up_room();
             room = room_start();
             ++rooms_started;
+            ++starts_of_level[level];
             broken = check_invariants(&room);
         }
         if (!broken.empty()) {
@@ -113,9 +117,12 @@ int main(int argc, char** argv) {
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    int levels_played = 0;
+    for (long n : starts_of_level) levels_played += n > 0;
     printf(
-        "plinth-soak: %llu frames, %ld rooms started, seed %llu: all invariants held; "
-        "%.0f frames/s\n",
-        frames, rooms_started, seed, seconds > 0 ? frames / seconds : 0.0);
+        "plinth-soak: %llu frames, %ld rooms started (levels played: %d of %d), seed %llu: "
+        "all invariants held; %.0f frames/s\n",
+        frames, rooms_started, levels_played, LAST_LEVEL, seed,
+        seconds > 0 ? frames / seconds : 0.0);
     return 0;
 }
