@@ -51,24 +51,33 @@ static int face_depth(const WallTest& wall, int x, int y) {
     return 0;
 }
 
-// The colour of the wall pixel at world (x, y).
+// The colour of the wall pixel at world (x, y). The light comes from the top left, so the rim
+// of an edge that faces east is drawn softer than the others. A pixel depends only on its own
+// cell, the four cells beside it, and the diagonal that an inner corner names, so that each piece
+// can be drawn alone.
 static char wall_pixel(const WallTest& wall, int x, int y) {
     const int depth = face_depth(wall, x, y);
     int to_floor = RIM + 1, to_face = RIM + 1;
+    bool lit_rim = false;
     for (int dy = -RIM; dy <= RIM; ++dy)
         for (int dx = -RIM; dx <= RIM; ++dx) {
             const int d = std::max(std::abs(dx), std::abs(dy));
             if (d == 0) continue;
-            if (!wall(x + dx, y + dy))
+            if (!wall(x + dx, y + dy)) {
                 to_floor = std::min(to_floor, d);
-            else if (depth == 0 && face_depth(wall, x + dx, y + dy) != 0)
+                lit_rim = lit_rim || dx <= 0;
+            } else if (depth == 0 && dx == 0 && face_depth(wall, x, y + dy) != 0) {
+                // only the lip straight above a face: a face beside a pixel may belong to a
+                // diagonal neighbour, which a piece cannot know
                 to_face = std::min(to_face, d);
+            }
         }
     if (to_floor == 1) return 'k';
     const int tx = ((x % CELL) + CELL) % CELL, ty = ((y % CELL) + CELL) % CELL;
     if (depth != 0) return wall_face_grid[FACE_HEIGHT - depth][tx];
     if (to_face == 1) return 'I';
-    if (to_floor == 2 || to_face == 2) return 'i';
+    if (to_face == 2) return 'i';
+    if (to_floor == 2) return lit_rim ? 'i' : 'v';
     return wall_top_grid[ty][tx];
 }
 
