@@ -18,11 +18,11 @@ const Grid exit_grid = {
     "jjjjjjJJJJjjjjjj", "jjjjjjjjjjjjYjjj", "jjjYjjjjjjjjjjjj", "jjjjjjjjjjjjjjjj",
 };
 
-// The switch, up: a red dome standing on a steel plate.
+// The switch, up: a golden dome standing on a steel plate (gold, so that it never reads as blood).
 const Grid button_grid = {
     "................", "................", "..kkkkkkkkkkkk..", "..kAAAkkkkAAak..",
-    "..kAAkBHBbkAak..", "..kAkBHBbbbkak..", "..kAkBBbbbbkak..", "..kAkbbbbbrkak..",
-    "..kAkrbbbrrkak..", "..kAAkrrrrkaak..", "..kAAakkkkaaak..", "..kAAAaaaaaaak..",
+    "..kAAkYHYykAak..", "..kAkYHYyyykak..", "..kAkYYyyyykak..", "..kAkyyyyyokak..",
+    "..kAkoyyyookak..", "..kAAkooookaak..", "..kAAakkkkaaak..", "..kAAAaaaaaaak..",
     "..kaaaaaaaaaak..", "..kkkkkkkkkkkk..", "................", "................",
 };
 

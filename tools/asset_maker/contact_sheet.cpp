@@ -2,8 +2,8 @@
 // every full-screen picture at its size (magenta shown as a checkerboard).
 #include "art.h"
 
-constexpr int SHEET_W = 1320;
-constexpr int SHEET_H = 2500;
+constexpr int SHEET_W = 1960;
+constexpr int SHEET_H = 3080;
 
 static void draw_checker(BITMAP* dst, int x, int y, int w, int h) {
     for (int yy = 0; yy < h; yy += 8)
@@ -116,11 +116,12 @@ BITMAP* draw_contact_sheet() {
     for (const Picture* p : big) {
         BITMAP* pic = p->draw();
         place(sheet, pic, x, y, 1);
+        textout_ex(sheet, font, p->path, x, y + 481, makecol32(220, 220, 220), -1);
         destroy_bitmap(pic);
         x += 648;
         if (x > SHEET_W - 640) {
             x = 8;
-            y += 488;
+            y += 496;
         }
     }
     return sheet;
