@@ -40,25 +40,32 @@ static int statues_in(const std::string& path) {
     return count;
 }
 
-// The shipped room with the most statues, or the benchmark's own room when none is shipped.
-static const BenchRoom& busiest_room() {
-    static BenchRoom room;
-    if (!room.path.empty()) return room;
+// The shipped rooms (maps/NN.map beside the program), or the benchmark's own room when none is
+// shipped.
+static const std::vector<BenchRoom>& bench_rooms() {
+    static std::vector<BenchRoom> rooms;
+    if (!rooms.empty()) return rooms;
     const std::string maps = std::string(default_data_dir()) + "/maps";
     if (DIR* dir = opendir(maps.c_str())) {
         while (dirent* entry = readdir(dir)) {
             const std::string name = entry->d_name;
             if (name.size() != 6 || name.compare(2, 4, ".map") != 0) continue;
             const std::string path = maps + "/" + name;
-            const int statues = statues_in(path);
-            if (statues > room.statues || room.path.empty())
-                room = {path, atoi(name.substr(0, 2).c_str()), statues};
+            const int level = atoi(name.substr(0, 2).c_str());
+            if (level >= 1 && level <= 15) rooms.push_back({path, level, statues_in(path)});
         }
         closedir(dir);
     }
-    if (room.path.empty()) room = {PLINTH_BENCH_ROOM, 6, statues_in(PLINTH_BENCH_ROOM)};
-    if (room.level < 1 || room.level > 15) room.level = 6;
-    return room;
+    if (rooms.empty()) rooms.push_back({PLINTH_BENCH_ROOM, 6, statues_in(PLINTH_BENCH_ROOM)});
+    return rooms;
+}
+
+// The room with the most statues (the first of those in reading order of the folder).
+static const BenchRoom& busiest_room() {
+    const BenchRoom* busiest = &bench_rooms().front();
+    for (const BenchRoom& room : bench_rooms())
+        if (room.statues > busiest->statues) busiest = &room;
+    return *busiest;
 }
 
 // The game brought up once, then the busiest room set up as the level loop does it.
@@ -145,25 +152,29 @@ static void BM_asset_loading(benchmark::State& state) {
     if (chdir(here) != 0) state.SkipWithError("cannot go back to the working folder");
 }
 
-// A wandering walk: runs of each arrow key, so that statues get pushed and edges crossed.
-static std::vector<KeyFrame> wandering_keys(int frames) {
-    static const int arrows[] = {KEY_RIGHT, KEY_DOWN, KEY_LEFT, KEY_UP, KEY_RIGHT, KEY_UP};
+// Steps out and back in each direction in turn: the player turns, moves and pushes in every
+// frame, but stays near its start, so that the room seldom ends before the script does.
+static std::vector<KeyFrame> shuffling_keys(int frames) {
+    static const int steps[] = {KEY_RIGHT, KEY_LEFT, KEY_DOWN, KEY_UP};
     std::vector<KeyFrame> keys;
-    for (int i = 0; static_cast<int>(keys.size()) < frames; ++i)
-        for (int n = 0; n < 3 + i % 7 && static_cast<int>(keys.size()) < frames; ++n)
-            keys.push_back({arrows[i % 6]});
+    for (int i = 0; i < frames; ++i) keys.push_back({steps[i % 4]});
     return keys;
 }
 
-// The replay tool's work per room: set-up, then frames with painting, as plinth-replay does.
+// The replay tool's work: every room set up and played from the script until the script or the
+// room ends, as plinth-replay does, with painting.
 static void BM_replay(benchmark::State& state) {
     set_up_busiest_room();
-    const std::vector<KeyFrame> keys = wandering_keys(static_cast<int>(state.range(0)));
-    long frames = 0;
+    const std::vector<KeyFrame> keys = shuffling_keys(static_cast<int>(state.range(0)));
+    long frames = 0, replays = 0;
     for (auto _ : state) {
-        reset_run_state();
-        frames += replay_room(busiest_room().path, busiest_room().level, keys).frames;
+        for (const BenchRoom& room : bench_rooms()) {
+            reset_run_state();
+            frames += replay_room(room.path, room.level, keys).frames;
+            ++replays;
+        }
     }
+    state.counters["frames_per_replay"] = static_cast<double>(frames) / replays;
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }

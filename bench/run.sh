@@ -23,6 +23,6 @@ for t in "${targets[@]}"; do
     jsons+=("$out/$t.json")
 done
 
-echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'),"\
+echo "Machine: $(getconf _NPROCESSORS_ONLN) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'),"\
      "$(date -u +%Y-%m-%d), medians of $reps repetitions"
 python3 "$root/bench/table.py" "${jsons[@]}"

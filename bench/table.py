@@ -41,9 +41,10 @@ def main():
     assets = ms(frame["BM_asset_loading"])
     row("asset loading (43 images, 2 samples)",
         f"{assets:.1f} ms = {assets / 20:.1f}% of the 2000 ms splash", "< 2000 ms", assets < 2000)
-    fps = frame["BM_replay/1000"]["frames_per_second"]
-    row("headless replay with painting", f"{fps:,.0f} frames/s ({1e6 / fps:.0f} us a frame)",
-        ">= 5,000/s", fps >= 5000)
+    replay = frame["BM_replay/1000"]
+    fps = replay["frames_per_second"]
+    row(f"headless replay, painting (~{replay['frames_per_replay']:.0f} frames a room)",
+        f"{fps:,.0f} frames/s ({1e6 / fps:.0f} us a frame)", ">= 5,000/s", fps >= 5000)
     row("  (present alone, the bound of the above)", f"{1 / present * 1000:,.0f} presents/s", "", True)
     # The room checker's benchmark: the search over all shipped rooms.
     for path in sys.argv[2:]:

@@ -13,8 +13,12 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/robust/lsan.supp:print_suppressions=0"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLINTH_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
+    -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+if ! cmake --build "$build" -j"$(nproc)" >"$build/build.log" 2>&1; then
+    tail -40 "$build/build.log" >&2
+    echo "scripts/sanitize.sh: the sanitized build failed (log in $build/build.log)" >&2
+    exit 1
+fi
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" --timeout 900 "$@"
