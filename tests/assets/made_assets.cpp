@@ -37,6 +37,7 @@ const std::string& made_folder() {
     if (folder.empty()) {
         char name[] = "/tmp/plinth-assets-XXXXXX";
         folder = mkdtemp(name);
+        std::atexit([] { std::filesystem::remove_all(folder); });
         EXPECT_EQ(run_asset_maker(folder), 0);
     }
     return folder;

@@ -172,6 +172,16 @@ TEST(PictureFiles, EveryRunWritesTheSameBytes) {
     std::filesystem::remove_all(again);
 }
 
+// The build made them beside the game, where it loads them, and they are up to date.
+TEST(PictureFiles, TheBuildFolderHoldsEveryImageAsAFreshRunDrawsIt) {
+    for (const ImageEntry& entry : image_catalogue) {
+        SCOPED_TRACE(entry.path);
+        const std::string built = file_bytes(std::string(PLINTH_BUILD_DIR) + "/" + entry.path);
+        ASSERT_FALSE(built.empty()) << "missing from the build folder";
+        EXPECT_EQ(built, file_bytes(made_folder() + "/" + entry.path));
+    }
+}
+
 TEST(PictureFiles, AnUnwritableFolderFails) {
     EXPECT_NE(run_asset_maker("/proc/plinth-cannot-write-here"), 0);
 }
