@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         if (trace) printf("%s\n", level_state_json(played, "none").c_str());
     });
     printf("%s\n", level_state_json(end.frames, end.ended).c_str());
-    if (screenshot && save_bmp(screenshot, screen, nullptr) != 0) {
+    if (screenshot && save_bmp(screenshot, replay_last_picture, nullptr) != 0) {
         fprintf(stderr, "plinth-replay: cannot write %s\n", screenshot);
         return 1;
     }
