@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/level.h"
@@ -76,8 +77,31 @@ void set_up_one_cell_room(const TileCase& c) {
     clear_to_color(backbuffer, marker_colour());
 }
 
+// The cell images of a case, but floor, swapped for copies with a transparent corner for the
+// test's length, so that floor painted (or not) under each shows whatever the art.
+struct HoledImages {
+    std::vector<std::pair<BITMAP**, BITMAP*>> originals;
+    explicit HoledImages(const std::vector<BITMAP**>& handles) {
+        for (BITMAP** h : handles) {
+            if (h == &floor_tile_image) continue;
+            BITMAP* holed = create_bitmap((*h)->w, (*h)->h);
+            blit(*h, holed, 0, 0, 0, 0, (*h)->w, (*h)->h);
+            rectfill(holed, 0, 0, 5, 5, bitmap_mask_color(holed));
+            originals.push_back({h, *h});
+            *h = holed;
+        }
+    }
+    ~HoledImages() {
+        for (auto& [handle, original] : originals) {
+            destroy_bitmap(*handle);
+            *handle = original;
+        }
+    }
+};
+
 TEST_P(TileTable, PaintsTheCellAsTheTableSays) {
     const TileCase& c = GetParam();
+    const HoledImages holed(c.painted);
     set_up_one_cell_room(c);
     render_frame();
 
