@@ -12,9 +12,11 @@ constexpr int CURSOR_X = 270;
 constexpr int CURSOR_Y[3] = {0, 395, 416};  // by entry, 1 and 2
 
 // A menu background with the cursor at entry, its transparent parts left magenta so that
-// area_shows does not compare them. Made once per process; the assets never change.
+// area_shows does not compare them. Made once per process; the assets never change. The cache
+// is never destroyed, so that its pictures stay reachable at exit (no leak report from a child
+// that exits).
 inline BITMAP* menu_with_cursor(BITMAP* background, int entry) {
-    static std::map<std::pair<BITMAP*, int>, BITMAP*> made;
+    static auto& made = *new std::map<std::pair<BITMAP*, int>, BITMAP*>;
     BITMAP*& slot = made[{background, entry}];
     if (!slot) {
         slot = copy_of(background);
