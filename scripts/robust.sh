@@ -48,7 +48,9 @@ memcheck() {
 }
 
 step "fuzzer (${PLINTH_FUZZ_SECONDS:-60} s)" "$root/fuzz/run.sh" "${PLINTH_FUZZ_SECONDS:-60}"
-step "sanitizer build and tests" "$root/scripts/sanitize.sh"
+# The window tests run in the normal build; under the sanitizers on a loaded CI machine their
+# waits for the window would be the flaky part.
+step "sanitizer build and headless tests" "$root/scripts/sanitize.sh" -LE window
 step "valgrind memcheck" memcheck
 
 echo "==== robust: summary"
