@@ -101,8 +101,8 @@ struct HoledImages {
 
 TEST_P(TileTable, PaintsTheCellAsTheTableSays) {
     const TileCase& c = GetParam();
+    set_up_one_cell_room(c);  // brings the game and its images up first
     const HoledImages holed(c.painted);
-    set_up_one_cell_room(c);
     render_frame();
 
     std::vector<BITMAP*> images;
