@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The robustness checks that follow the normal test run: the room-file fuzzer for a bounded
-# time, the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer (the
+# time, the headless test suite built with AddressSanitizer and UndefinedBehaviorSanitizer (the
 # 200,000-frame soak among its tests), and valgrind memcheck of a headless playthrough.
 # Every step runs; the script fails when any of them did.
 # Usage: scripts/robust.sh [BUILD_DIR]   (BUILD_DIR: the normal build, default build/)

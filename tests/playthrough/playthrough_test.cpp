@@ -266,6 +266,8 @@ TEST(Playthrough, FifteenRoomsByTheirShortestSolutionsToTheEndingAndTheReturn) {
     for (size_t i = 0; i < ending.size(); ++i)
         for (size_t j = i + 1; j < ending.size(); ++j)
             ASSERT_FALSE(same_pixels(ending[i], ending[j])) << "ending pictures " << i << ", " << j;
+    for (BITMAP* b : ending) destroy_bitmap(b);
+    destroy_bitmap(black);
 
     Plan plan;
     for (int n = 1; n <= LAST_LEVEL; ++n) {
