@@ -43,8 +43,9 @@ const std::string& made_folder() {
     return folder;
 }
 
+// The cache is never destroyed, so that its pictures stay reachable at exit (no leak report).
 static BITMAP* load_at_depth(const std::string& relative_path, int depth) {
-    static std::map<std::pair<std::string, int>, BITMAP*> loaded;
+    static auto& loaded = *new std::map<std::pair<std::string, int>, BITMAP*>;
     BITMAP*& slot = loaded[{relative_path, depth}];
     if (!slot) {
         start_allegro();
