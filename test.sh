@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Builds plinth with everything the tests need (installing what is missing) and runs every test.
+# Builds plinth with everything the tests need (installing what is missing) and runs every test:
+# the robustness checks (fuzzer, sanitizer build, valgrind), then the whole test suite.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/scripts/setup.sh" test
+robust=0
+"$here/scripts/robust.sh" "$here/build" || robust=$?
 cd "$here/build"
-ctest --output-on-failure -j"$(nproc)" --timeout 900
+suite=0
+ctest --output-on-failure -j"$(nproc)" --timeout 900 || suite=$?
+if [ "$robust" -ne 0 ]; then echo "test.sh: the robustness checks failed (scripts/robust.sh)" >&2; fi
+[ "$robust" -eq 0 ] && [ "$suite" -eq 0 ]
