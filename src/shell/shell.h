@@ -57,6 +57,9 @@ bool read_command_line(int argc, char **argv);
 // Loads the 43 images and 2 samples in catalogue order from the working directory. Exits with
 // status 1 and one line on stderr naming the first file that cannot be loaded.
 void load_assets();
+// Whether the uncompressed BMP file at path holds fewer bytes than its header promises
+// (bmp_check.cpp); false for anything it cannot judge.
+bool bmp_cut_short(const char *path);
 // The whole start-up, in its order.
 void start_up(int argc, char **argv);
 
