@@ -16,7 +16,9 @@
 #define PLINTH_DATA_DIR "."
 #endif
 
-const char* default_data_dir() { return PLINTH_DATA_DIR; }
+const char* default_data_dir() {
+    return PLINTH_DATA_DIR;
+}
 
 void start_headless(const char* data_dir) {
     if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {

@@ -11,9 +11,8 @@ struct NamedKey {
     int code;
 };
 static const NamedKey named_keys[] = {
-    {"UP", KEY_UP},   {"DOWN", KEY_DOWN},         {"LEFT", KEY_LEFT},   {"RIGHT", KEY_RIGHT},
-    {"ESC", KEY_ESC}, {"TAB", KEY_TAB},           {"LCONTROL", KEY_LCONTROL},
-    {"ENTER", KEY_ENTER},
+    {"UP", KEY_UP},   {"DOWN", KEY_DOWN}, {"LEFT", KEY_LEFT},         {"RIGHT", KEY_RIGHT},
+    {"ESC", KEY_ESC}, {"TAB", KEY_TAB},   {"LCONTROL", KEY_LCONTROL}, {"ENTER", KEY_ENTER},
 };
 
 int key_code_of_name(const std::string& name) {
@@ -27,8 +26,10 @@ int key_code_of_name(const std::string& name) {
 std::string key_name_of_code(int code) {
     for (const NamedKey& k : named_keys)
         if (code == k.code) return k.name;
-    if (code >= KEY_A && code <= KEY_Z) return std::string(1, static_cast<char>('A' + code - KEY_A));
-    if (code >= KEY_0 && code <= KEY_9) return std::string(1, static_cast<char>('0' + code - KEY_0));
+    if (code >= KEY_A && code <= KEY_Z)
+        return std::string(1, static_cast<char>('A' + code - KEY_A));
+    if (code >= KEY_0 && code <= KEY_9)
+        return std::string(1, static_cast<char>('0' + code - KEY_0));
     return "";
 }
 
@@ -37,7 +38,8 @@ static bool parse_keys(const std::string& keys, KeyFrame* frame) {
     size_t start = 0;
     for (;;) {
         const size_t plus = keys.find('+', start);
-        const std::string name = keys.substr(start, plus == std::string::npos ? plus : plus - start);
+        const std::string name =
+            keys.substr(start, plus == std::string::npos ? plus : plus - start);
         const int code = key_code_of_name(name);
         if (code < 0) return false;
         frame->push_back(code);
@@ -46,7 +48,8 @@ static bool parse_keys(const std::string& keys, KeyFrame* frame) {
     }
 }
 
-bool parse_key_script(const std::string& script, std::vector<KeyFrame>* frames, std::string* error) {
+bool parse_key_script(const std::string& script, std::vector<KeyFrame>* frames,
+                      std::string* error) {
     std::istringstream in(script);
     std::string token;
     while (in >> token) {
