@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "headless.h"
 #include "level/level.h"
@@ -45,14 +46,26 @@ std::string room_text(const std::vector<std::string>& rows) {
     return text;
 }
 
+static std::string fixture_dir;
+static pid_t fixture_dir_owner = 0;
+
+// The fixtures' folder goes when the process that made it ends; a child made by fork() that
+// exits leaves it to its parent.
+static void remove_fixture_dir() {
+    if (getpid() != fixture_dir_owner || fixture_dir == "/tmp") return;
+    std::error_code ignored;
+    std::filesystem::remove_all(fixture_dir, ignored);
+}
+
 static std::string temp_dir() {
-    static std::string dir;
-    if (dir.empty()) {
+    if (fixture_dir.empty()) {
         char pattern[] = "/tmp/plinth-test-XXXXXX";
         const char* made = mkdtemp(pattern);
-        dir = made ? made : "/tmp";
+        fixture_dir = made ? made : "/tmp";
+        fixture_dir_owner = getpid();
+        atexit(remove_fixture_dir);
     }
-    return dir;
+    return fixture_dir;
 }
 
 std::string write_fixture(const std::string& name, const std::string& content) {

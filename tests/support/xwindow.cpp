@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 #include "shell/shell.h"
 #include "test_support.h"
@@ -145,6 +148,11 @@ WindowGame::WindowGame() {
 
 WindowGame::~WindowGame() {
     stop();
+    // The screenshots and the game's output stay behind only when a test failed, to look at.
+    if (!::testing::Test::HasFailure() && work_dir != "/tmp") {
+        std::error_code ignored;
+        std::filesystem::remove_all(work_dir, ignored);
+    }
 }
 
 int WindowGame::run_x_tool(const std::vector<std::string>& argv, std::string* out, int timeout_ms) {
