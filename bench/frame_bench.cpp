@@ -52,7 +52,7 @@ static const std::vector<BenchRoom>& bench_rooms() {
             if (name.size() != 6 || name.compare(2, 4, ".map") != 0) continue;
             const std::string path = maps + "/" + name;
             const int level = atoi(name.substr(0, 2).c_str());
-            if (level >= 1 && level <= 15) rooms.push_back({path, level, statues_in(path)});
+            if (level >= 1 && level <= LAST_LEVEL) rooms.push_back({path, level, statues_in(path)});
         }
         closedir(dir);
     }

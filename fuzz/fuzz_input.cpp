@@ -20,7 +20,6 @@
 #include "shell/shell.h"
 
 constexpr int FUZZ_FRAMES = 12;
-constexpr int LAST_LEVEL = 15;
 
 // Bit i of a frame's 16 key bits holds fuzz_keys[i]; bit 12 the whole cheat chord.
 static constexpr int fuzz_keys[] = {KEY_UP,  KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ESC, KEY_LCONTROL,

@@ -8,6 +8,13 @@
 constexpr int ROOM_COLS = 40;
 constexpr int ROOM_ROWS = 30;
 constexpr int TILE_SIZE = 16;
+constexpr int LAST_LEVEL = 15;  // the game's rooms are levels 1 to 15; the ending follows
+
+// Whether (col, row) is a cell of the room.
+bool inside_room(int col, int row);
+// A column or row at most one room off, brought back into the room as its edges wrap.
+int wrap_col(int col);
+int wrap_row(int row);
 
 // Tile codes. A room file stores each code as the character 48 + code, shown beside it.
 constexpr int32_t TILE_FLOOR = 0;                 // '0'
@@ -74,6 +81,9 @@ char char_of_tile_code(int32_t code);
 // Reads tile codes from the file at path into tile_map; cells that no table character reaches
 // keep their value. Prints "Error!" (no line end) to stdout when the file cannot be opened.
 void load_room_file(const char* path);
+
+// Writes the two digits of level n into map_path ("maps/NN.map").
+void set_map_path_level(int n);
 
 // Rebuilds the level state of the current room from command_line_room or map_path.
 // Reads level-independent state only; writes the lists, switch, flags and tile_map.

@@ -20,6 +20,11 @@ int switch_x = 0, switch_y = 0;
 int level_done = 0, player_died = 0;
 int tile_layer_pending = 0;
 
+void set_map_path_level(int n) {
+    map_path[5] = static_cast<char>('0' + n / 10);
+    map_path[6] = static_cast<char>('0' + n % 10);
+}
+
 void save_level_state(LevelSnapshot* out) {
     out->tile_map = tile_map;
     out->player_col = player_col;

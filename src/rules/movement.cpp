@@ -36,10 +36,6 @@ static PlayerClass player_class(int32_t code) {
     }
 }
 
-static bool inside_grid(int col, int row) {
-    return col >= 0 && col < ROOM_COLS && row >= 0 && row < ROOM_ROWS;
-}
-
 // A move across an edge onto a statue: a statue on the cell beyond cancels the move; a statue
 // on the switch presses it. The whole list is always scanned.
 static bool wrap_scan_lets_player_in(int beyond_col, int beyond_row) {
@@ -63,10 +59,10 @@ FrameOutcome move_player(Direction direction) {
     const Step step = steps[direction];
     facing = step.facing;
     int col = player_col + step.dcol, row = player_row + step.drow;
-    const bool across_edge = !inside_grid(col, row);
+    const bool across_edge = !inside_room(col, row);
     if (across_edge) {
-        col = (col + ROOM_COLS) % ROOM_COLS;
-        row = (row + ROOM_ROWS) % ROOM_ROWS;
+        col = wrap_col(col);
+        row = wrap_row(row);
     }
     // The statue check beyond a wrapped target looks one step on from the opposite edge, also
     // where room 10 moves the target itself.

@@ -11,10 +11,10 @@ static void push_statue(int i, const Step& step) {
     const int col = statue_cols[i], row = statue_rows[i];
     tile_map[row][col] = TILE_FLOOR;
     int to_col = col + step.dcol, to_row = row + step.drow;
-    const bool across_edge = to_col < 0 || to_col >= ROOM_COLS || to_row < 0 || to_row >= ROOM_ROWS;
+    const bool across_edge = !inside_room(to_col, to_row);
     if (across_edge) {
-        to_col = (to_col + ROOM_COLS) % ROOM_COLS;
-        to_row = (to_row + ROOM_ROWS) % ROOM_ROWS;
+        to_col = wrap_col(to_col);
+        to_row = wrap_row(to_row);
     }
     const int32_t code = tile_map[to_row][to_col];
     if (!across_edge && code == TILE_EXIT && switch_pressed == 1) {
@@ -26,8 +26,8 @@ static void push_statue(int i, const Step& step) {
         statue_rows[i] = to_row;
         if (!across_edge && code == TILE_SWITCH) switch_pressed = 1;
     } else {
-        player_col = (col - step.dcol + ROOM_COLS) % ROOM_COLS;
-        player_row = (row - step.drow + ROOM_ROWS) % ROOM_ROWS;
+        player_col = wrap_col(col - step.dcol);
+        player_row = wrap_row(row - step.drow);
     }
     tile_map[statue_rows[i]][statue_cols[i]] = TILE_STATUE;
 }

@@ -6,7 +6,6 @@
 
 constexpr int FRAME_MS = 80;
 constexpr int LEVEL_END_MS = 200;
-constexpr int LAST_LEVEL = 15;
 
 void start_music() {
     play_sample(music_sample, 128, 128, 1000, 1);
@@ -43,8 +42,7 @@ void end_level() {
     }
     rest(LEVEL_END_MS);
     level = level + 1;
-    map_path[5] = static_cast<char>('0' + level / 10);
-    map_path[6] = static_cast<char>('0' + level % 10);
+    set_map_path_level(level);
 }
 
 void play_levels() {

@@ -19,7 +19,6 @@
 #include "shell/shell.h"
 #include "test_support.h"
 
-constexpr int LAST_LEVEL = 15;
 constexpr int TITLE_PASSES = 2;  // ENTER goes down as the second title pass begins
 constexpr int BLINK_PASSES = 19;
 

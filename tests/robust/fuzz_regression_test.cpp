@@ -45,7 +45,7 @@ TEST(KeptFuzzInputs, PlayToASoundLevelState) {
         EXPECT_TRUE(player_col >= 0 && player_col < ROOM_COLS && player_row >= 0 &&
                     player_row < ROOM_ROWS);
         EXPECT_GE(level, 1);
-        EXPECT_LE(level, 15);
+        EXPECT_LE(level, LAST_LEVEL);
         for (const std::string& row : tile_map_rows()) EXPECT_EQ(row.find('.'), std::string::npos);
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "draft_convert.h"
+#include "level/level.h"
 #include "wall_pieces.h"
 
 using Rows = std::vector<std::string>;
@@ -127,7 +128,7 @@ static Rows read_lines(const std::string& path) {
 // The game reads maps/; the rooms are edited in drafts/. A room file edited by hand, or a draft
 // changed without making its room again, fails here.
 TEST(ShippedRooms, EachRoomFileIsItsDraftConverted) {
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= LAST_LEVEL; ++n) {
         const std::string nn = (n < 10 ? "0" : "") + std::to_string(n);
         const Rows draft = read_lines(std::string(PLINTH_SOURCE_DIR) + "/drafts/" + nn + ".txt");
         const Rows room = read_lines(std::string(PLINTH_SOURCE_DIR) + "/maps/" + nn + ".map");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "key_script.h"
+#include "level/level.h"
 #include "room_format.h"
 #include "room_search.h"
 #include "rules/rules.h"
@@ -29,12 +30,12 @@ static int usage(const std::string& message) {
     fprintf(stderr, "plinth-check: %s\n", message.c_str());
     fprintf(stderr,
             "usage: plinth-check [--level N] [--solution] [--max-positions K] ROOM_FILE...\n"
-            "  --level N          play every room as level N (1 to 15); by default the level is\n"
+            "  --level N          play every room as level N (1 to %d); by default the level is\n"
             "                     the two digits of a file named NN.map, else 1\n"
             "  --solution         also print a shortest solution as a plinth-replay script\n"
             "  --max-positions K  give up undecided after K positions (default %ld)\n"
             "Rows and columns in warnings are counted from 0, as the game counts cells.\n",
-            DEFAULT_MAX_POSITIONS);
+            LAST_LEVEL, DEFAULT_MAX_POSITIONS);
     return 2;
 }
 
@@ -120,8 +121,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         long n = 0;
         if (arg == "--level") {
-            if (i + 1 >= argc || !read_number(argv[++i], 1, 15, &n))
-                return usage("--level takes a number from 1 to 15");
+            if (i + 1 >= argc || !read_number(argv[++i], 1, LAST_LEVEL, &n))
+                return usage("--level takes a number from 1 to " + std::to_string(LAST_LEVEL));
             options.level = static_cast<int>(n);
         } else if (arg == "--max-positions") {
             if (i + 1 >= argc || !read_number(argv[++i], 1, 1000000000, &n))

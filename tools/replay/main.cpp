@@ -35,7 +35,9 @@ int main(int argc, char** argv) {
         if (arg == "--level" && has_value) {
             char* end = nullptr;
             const long n = strtol(argv[++i], &end, 10);
-            if (*end || n < 1 || n > 15) return usage("--level takes a number from 1 to 15");
+            if (*end || n < 1 || n > LAST_LEVEL)
+                return usage(
+                    ("--level takes a number from 1 to " + std::to_string(LAST_LEVEL)).c_str());
             start_level = static_cast<int>(n);
         } else if (arg == "--trace") {
             trace = true;

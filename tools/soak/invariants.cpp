@@ -8,21 +8,17 @@ RoomStart room_start() {
     return {statue_count, switch_pressed};
 }
 
-static bool inside_grid(int col, int row) {
-    return col >= 0 && col < ROOM_COLS && row >= 0 && row < ROOM_ROWS;
-}
-
 static std::string cell_text(int col, int row) {
     return "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
 }
 
 std::string check_invariants(RoomStart* room) {
-    if (!inside_grid(player_col, player_row))
+    if (!inside_room(player_col, player_row))
         return "player outside the grid at " + cell_text(player_col, player_row);
     for (int i = 0; i < LIST_CAPACITY; ++i) {
         const int col = statue_cols[i], row = statue_rows[i];
         if (i < statue_count) {
-            if (!inside_grid(col, row) && !(row == STATUE_GONE_ROW && col >= 0 && col < ROOM_COLS))
+            if (!inside_room(col, row) && !(row == STATUE_GONE_ROW && inside_room(col, 0)))
                 return "statue " + std::to_string(i) + " at " + cell_text(col, row);
         } else if (col != EMPTY_ENTRY || row != EMPTY_ENTRY) {
             return "statue entry " + std::to_string(i) + " past the count holds " +

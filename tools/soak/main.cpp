@@ -18,8 +18,6 @@
 // Frames take no time here.
 void rest(unsigned int) {}
 
-constexpr int LAST_LEVEL = 15;
-
 static int usage(const char* message) {
     if (message) fprintf(stderr, "plinth-soak: %s\n", message);
     fprintf(stderr, "usage: plinth-soak [--frames N] [--seed S] [--data DIR] [ROOM_FILE...]\n");
@@ -37,8 +35,7 @@ static bool parse_number(const char* text, unsigned long long* out) {
 static std::vector<std::string> rooms;
 
 static void point_at_room_of_level() {
-    map_path[5] = static_cast<char>('0' + level / 10);
-    map_path[6] = static_cast<char>('0' + level % 10);
+    set_map_path_level(level);
     if (!rooms.empty()) command_line_room = rooms[(level - 1) % rooms.size()].c_str();
 }
 
