@@ -12,6 +12,11 @@
 int cheat_mode = 0;
 int blood_immunity = 0;
 
+void reset_cheat_state() {
+    cheat_mode = 0;
+    blood_immunity = 0;
+}
+
 constexpr int chord_key(int i) {
     return KEY_A + (PLINTH_CHEAT_CHORD[i] - 'A');
 }

@@ -10,16 +10,29 @@ int reward_shown = 0;
 
 constexpr int REWARD_MS = 4000;
 
-struct RewardSlot {
-    int col, row;
-    int* flag;
-};
-static const std::array<RewardSlot, 4> reward_slots = {{
+const std::array<RewardSlot, REWARD_SLOT_COUNT> reward_slots = {{
     {18, 13, &reward_slot_top_left},
     {21, 13, &reward_slot_top_right},
     {21, 16, &reward_slot_bottom_right},
     {18, 16, &reward_slot_bottom_left},
 }};
+
+void save_reward_state(RewardSnapshot* out) {
+    for (int k = 0; k < REWARD_SLOT_COUNT; ++k) out->slot_flags[k] = *reward_slots[k].flag;
+    out->slot_count = reward_slot_count;
+    out->shown = reward_shown;
+}
+
+void restore_reward_state(const RewardSnapshot* in) {
+    for (int k = 0; k < REWARD_SLOT_COUNT; ++k) *reward_slots[k].flag = in->slot_flags[k];
+    reward_slot_count = in->slot_count;
+    reward_shown = in->shown;
+}
+
+void reset_reward_state() {
+    const RewardSnapshot start{};
+    restore_reward_state(&start);
+}
 
 void check_reward_slots(int i) {
     for (const RewardSlot& slot : reward_slots) {
@@ -28,7 +41,7 @@ void check_reward_slots(int i) {
             ++reward_slot_count;
         }
     }
-    if (reward_slot_count == 4 && reward_shown != 1) {
+    if (reward_slot_count == REWARD_SLOT_COUNT && reward_shown != 1) {
         reward_shown = 1;
         draw_sprite(screen, cache_image, 0, 0);
         rest(REWARD_MS);

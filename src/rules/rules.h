@@ -21,6 +21,8 @@ Direction direction_of_facing(char f);
 // ---- Cheat mode (cheats.cpp) ----
 extern int cheat_mode;      // 1 once the chord has been held; never 0 again
 extern int blood_immunity;  // flipped by TAB+G in cheat mode
+// Puts cheat_mode and blood_immunity back to 0, as at process start.
+void reset_cheat_state();
 // The five letter keys (KEY_A..KEY_Z) that switch cheat mode on, a setting of the build.
 extern const std::array<int, 5> cheat_chord;
 // The actions of the chord and of the TAB commands, as the key chain calls them.
@@ -38,6 +40,24 @@ extern int reward_slot_top_left, reward_slot_top_right, reward_slot_bottom_right
     reward_slot_bottom_left;
 extern int reward_slot_count;  // 0..4
 extern int reward_shown;       // the picture has been shown this run
+
+// The four corners of the square and the flag of each, in the order of the flags above.
+struct RewardSlot {
+    int col, row;
+    int* flag;
+};
+constexpr int REWARD_SLOT_COUNT = 4;
+extern const std::array<RewardSlot, REWARD_SLOT_COUNT> reward_slots;
+
+// The reward's whole run state, for tools that explore positions and put the run back after.
+struct RewardSnapshot {
+    std::array<int, REWARD_SLOT_COUNT> slot_flags;  // in the order of reward_slots
+    int slot_count, shown;
+};
+void save_reward_state(RewardSnapshot* out);
+void restore_reward_state(const RewardSnapshot* in);
+// Puts the flags, the count and reward_shown back to 0, as at process start.
+void reset_reward_state();
 
 // Reads the key array once per test in the chain's order and performs the first action whose
 // test holds: a move, the pause menu, the restart or a cheat command.

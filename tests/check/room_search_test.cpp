@@ -64,12 +64,6 @@ TEST_P(KnownAnswerTest, SearchFindsTheKnownAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, KnownAnswerTest, ::testing::ValuesIn(known_answers));
 
-static void clear_reward() {
-    for (int* flag : {&reward_slot_top_left, &reward_slot_top_right, &reward_slot_bottom_right,
-                      &reward_slot_bottom_left, &reward_slot_count, &reward_shown})
-        *flag = 0;
-}
-
 // Plays frames from the room's start as the level loop would, a room that ends at once being set
 // up again, and returns the frame after which done() first held (0 when it never did), or -1 when
 // a frame ended the room other than by a key that restarts it.
@@ -105,7 +99,7 @@ TEST(SearchSolution, WaysWorkedOutByHandReachTheGoalInTheirLastFrame) {
         std::string error;
         ASSERT_TRUE(parse_key_script(a.way, &way, &error)) << error;
         ASSERT_EQ(static_cast<long>(way.size()), a.moves);
-        clear_reward();
+        reset_reward_state();
         const std::string room = fixture_path(a.room);
         EXPECT_EQ(first_frame_where(room, a.level, way, goal_test(a.goal)), a.moves);
     }
@@ -118,7 +112,7 @@ TEST(SearchSolution, ReplaysThroughTheGameToTheGoalInItsLastFrame) {
         SCOPED_TRACE(a.room);
         const SearchResult r = search_room(fixture_path(a.room), a.level, a.goal);
         const std::string room = fixture_path(a.room);
-        clear_reward();
+        reset_reward_state();
         EXPECT_EQ(first_frame_where(room, a.level, r.solution, goal_test(a.goal)), a.moves);
     }
 }
@@ -177,7 +171,7 @@ TEST(PositionCode, StandsExactlyForEveryPositionOnAndBesideTheKnownWays) {
         std::vector<KeyFrame> solution;
         std::string error;
         ASSERT_TRUE(parse_key_script(a.way, &solution, &error)) << error;
-        clear_reward();
+        reset_reward_state();
         command_line_room = room.c_str();
         level = a.level;
         set_up_room();
@@ -187,9 +181,8 @@ TEST(PositionCode, StandsExactlyForEveryPositionOnAndBesideTheKnownWays) {
         encode_position(base, &start);
         for (size_t f = 0; f < solution.size(); ++f) {
             encode_position(base, &on_path);
-            const int kept[6] = {reward_slot_top_left,     reward_slot_top_right,
-                                 reward_slot_bottom_right, reward_slot_bottom_left,
-                                 reward_slot_count,        reward_shown};
+            RewardSnapshot kept;
+            save_reward_state(&kept);
             for (int arrow : {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}) {
                 hold_keys({arrow});
                 if (run_frame() == FrameOutcome::frame_goes_on && level_done == 0)
@@ -198,9 +191,7 @@ TEST(PositionCode, StandsExactlyForEveryPositionOnAndBesideTheKnownWays) {
                         std::string(a.room) + " aside from frame " + std::to_string(f));
                 restore_position(base, on_path.data(), on_path.size());
             }
-            reward_slot_top_left = kept[0], reward_slot_top_right = kept[1];
-            reward_slot_bottom_right = kept[2], reward_slot_bottom_left = kept[3];
-            reward_slot_count = kept[4], reward_shown = kept[5];
+            restore_reward_state(&kept);
             hold_keys(solution[f]);
             if (run_frame() == FrameOutcome::room_ends_now) {
                 hold_keys({});

@@ -12,9 +12,6 @@
 constexpr size_t HEADER_BYTES = 3;
 constexpr uint8_t GONE_BYTE = 255;
 
-static int* const reward_flags[4] = {&reward_slot_top_left, &reward_slot_top_right,
-                                     &reward_slot_bottom_right, &reward_slot_bottom_left};
-
 static uint8_t small_value(int v, const char* what) {
     if (v < 0 || v > 254) {
         // Every value that play can produce fits; anything else means the game changed.
@@ -39,8 +36,8 @@ void encode_position(const RoomBase& base, std::vector<uint8_t>* out) {
     out->push_back(small_value(player_row, "player row"));
     int flags = switch_pressed ? 1 : 0;
     if (base.with_reward)
-        for (int k = 0; k < 4; ++k)
-            if (*reward_flags[k]) flags |= 2 << k;
+        for (int k = 0; k < REWARD_SLOT_COUNT; ++k)
+            if (*reward_slots[k].flag) flags |= 2 << k;
     out->push_back(static_cast<uint8_t>(flags));
     for (int i = 0; i < base.statue_count; ++i) {
         out->push_back(small_value(statue_cols[i], "statue column"));
@@ -69,11 +66,11 @@ void restore_position(const RoomBase& base, const uint8_t* code, size_t size) {
     player_row = code[1];
     switch_pressed = code[2] & 1;
     reward_slot_count = 0;
-    for (int k = 0; k < 4; ++k) {
-        *reward_flags[k] = base.with_reward && (code[2] & (2 << k)) ? 1 : 0;
-        reward_slot_count += *reward_flags[k];
+    for (int k = 0; k < REWARD_SLOT_COUNT; ++k) {
+        *reward_slots[k].flag = base.with_reward && (code[2] & (2 << k)) ? 1 : 0;
+        reward_slot_count += *reward_slots[k].flag;
     }
-    reward_shown = reward_slot_count == 4 ? 1 : 0;
+    reward_shown = reward_slot_count == REWARD_SLOT_COUNT ? 1 : 0;
     const uint8_t* p = code + HEADER_BYTES;
     for (int i = 0; i < base.statue_count; ++i, p += 2) {
         statue_cols[i] = p[0];

@@ -109,7 +109,7 @@ static Frame play_move(int m, SearchGoal goal) {
     if (outcome == FrameOutcome::room_ends_now) return {true, false};
     if (goal == SearchGoal::finish_room) return {false, level_done == 1};
     // Looking for the reward, a room that is finished is over like one that ended at once.
-    return {level_done == 1, reward_slot_count == 4};
+    return {level_done == 1, reward_slot_count == REWARD_SLOT_COUNT};
 }
 
 // A restart in the search for the reward: the level end and the room set-up of the game, which
@@ -122,18 +122,15 @@ static void start_room_again() {
 
 struct SavedRun {
     BITMAP *screen, *backbuffer;
-    int reward[6];
+    RewardSnapshot reward;
     std::array<char, KEY_MAX> keys;
 };
 
 static SavedRun enter_search() {
     static BITMAP* tiny_screen = stand_in_bitmap();
     static BITMAP* tiny_backbuffer = stand_in_bitmap();
-    SavedRun saved{screen,
-                   backbuffer,
-                   {reward_slot_top_left, reward_slot_top_right, reward_slot_bottom_right,
-                    reward_slot_bottom_left, reward_slot_count, reward_shown},
-                   {}};
+    SavedRun saved{screen, backbuffer, {}, {}};
+    save_reward_state(&saved.reward);
     for (int k = 0; k < KEY_MAX; ++k) saved.keys[k] = key[k];
     screen = tiny_screen;
     backbuffer = tiny_backbuffer;
@@ -143,9 +140,7 @@ static SavedRun enter_search() {
 static void leave_search(const SavedRun& saved) {
     screen = saved.screen;
     backbuffer = saved.backbuffer;
-    int* reward[6] = {&reward_slot_top_left,    &reward_slot_top_right, &reward_slot_bottom_right,
-                      &reward_slot_bottom_left, &reward_slot_count,     &reward_shown};
-    for (int k = 0; k < 6; ++k) *reward[k] = saved.reward[k];
+    restore_reward_state(&saved.reward);
     for (int k = 0; k < KEY_MAX; ++k) key[k] = saved.keys[k];
 }
 
@@ -189,9 +184,7 @@ SearchResult search_room(const std::string& room_path, int room_level, SearchGoa
     const auto began = std::chrono::steady_clock::now();
     const SavedRun saved = enter_search();
     const bool with_reward = goal == SearchGoal::earn_reward;
-    for (int* flag : {&reward_slot_top_left, &reward_slot_top_right, &reward_slot_bottom_right,
-                      &reward_slot_bottom_left, &reward_slot_count, &reward_shown})
-        *flag = 0;
+    reset_reward_state();
 
     set_up_checked_room(room_path, room_level);
     RoomBase base;
