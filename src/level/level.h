@@ -56,22 +56,40 @@ using TileMap = std::array<TileRow, ROOM_ROWS>;
 using CellList = std::array<int32_t, LIST_CAPACITY>;
 
 // ---- The level state (defined in level_state.cpp) ----
-extern TileMap tile_map;               // tile_map[row][col]; all TILE_FLOOR at start
+// The variables that a room's play changes, one line each:
+// X(type, name, {value at process start}). The declarations, the definitions, LevelSnapshot,
+// save_level_state and reset_level_state are all made from this list, so a new variable is one line
+// here.
+#define LEVEL_STATE_VARIABLES(X)                                                          \
+    X(TileMap, tile_map, {})           /* tile_map[row][col]; all TILE_FLOOR at start */  \
+    X(int, map_from_command_line, {0}) /* 1 once a room has come from the command line */ \
+    X(int, level, {0})                 /* current level, 1 to LAST_LEVEL in play */       \
+    X(int, player_col, {0})            /* the player's cell */                            \
+    X(int, player_row, {0})                                                               \
+    X(char, facing, {'s'}) /* 'n', 's', 'w' or 'e': direction of the last move */         \
+    X(CellList, statue_cols, {})                                                          \
+    X(CellList, statue_rows, {})                                                          \
+    X(int, statue_count, {0})                                                             \
+    X(CellList, exit_cols, {})                                                            \
+    X(CellList, exit_rows, {})                                                            \
+    X(int, exit_count, {0})                                                               \
+    X(int, has_switch, {0})                                                               \
+    X(int, switch_pressed, {0})                                                           \
+    X(int, switch_col, {0}) /* NO_SWITCH_CELL without a switch */                         \
+    X(int, switch_row, {0})                                                               \
+    X(int, switch_x, {0}) /* NO_SWITCH_POS without a switch */                            \
+    X(int, switch_y, {0})                                                                 \
+    X(int, level_done, {0})                                                               \
+    X(int, player_died, {0})                                                              \
+    X(int, tile_layer_pending, {0}) /* the next frame paints the whole tile layer */
+
+#define LEVEL_STATE_DECLARATION(type, name, start) extern type name;
+LEVEL_STATE_VARIABLES(LEVEL_STATE_DECLARATION)
+#undef LEVEL_STATE_DECLARATION
+
+// Which room file the next set-up reads: chosen between rooms, never changed by play.
 extern std::array<char, 12> map_path;  // "maps/NN.map": room file of the current level
 extern const char* command_line_room;  // argv[1] when it names a room, else nullptr
-extern int map_from_command_line;      // 1 once a room has come from the command line
-extern int level;                      // current level, 1 to 15 in play
-extern int player_col, player_row;     // the player's cell
-extern char facing;                    // 'n', 's', 'w' or 'e': direction of the last move
-extern CellList statue_cols, statue_rows;
-extern int statue_count;
-extern CellList exit_cols, exit_rows;
-extern int exit_count;
-extern int has_switch, switch_pressed;
-extern int switch_col, switch_row;  // NO_SWITCH_CELL each without a switch
-extern int switch_x, switch_y;      // NO_SWITCH_POS each without a switch
-extern int level_done, player_died;
-extern int tile_layer_pending;  // the next frame paints the whole tile layer
 
 // Returns the tile code of a room-file character, or -1 for a character outside the table.
 int tile_code_of_char(int c);
@@ -92,23 +110,15 @@ void set_up_room();
 // Writes TILE_PLAYER at the player's cell, then TILE_EXIT at every listed exit.
 void stamp_player_and_exits();
 
-// A copy of the whole level state, so that tools can explore positions and tests can reset.
+// A copy of the whole level state, so that tests can compare the state before and after.
+#define LEVEL_STATE_FIELD(type, name, start) type name;
 struct LevelSnapshot {
-    TileMap tile_map;
-    int player_col, player_row;
-    char facing;
-    CellList statue_cols, statue_rows;
-    int statue_count;
-    CellList exit_cols, exit_rows;
-    int exit_count;
-    int has_switch, switch_pressed, switch_col, switch_row, switch_x, switch_y;
-    int level_done, player_died, tile_layer_pending;
-    int level, map_from_command_line;
+    LEVEL_STATE_VARIABLES(LEVEL_STATE_FIELD)
 };
+#undef LEVEL_STATE_FIELD
 
 // Copies the level state into *out.
 void save_level_state(LevelSnapshot* out);
-// Copies *in back into the level state (map_path and command_line_room are not touched).
-void restore_level_state(const LevelSnapshot* in);
-// Puts every variable above back to its value at process start.
+// Puts every variable of the level state, map_path and command_line_room back to its value at
+// process start.
 void reset_level_state();

@@ -6,6 +6,11 @@
 int menu_choice = 1;
 int menu_done = 0;
 
+void reset_menu_state() {
+    menu_choice = 1;
+    menu_done = 0;
+}
+
 constexpr int MENU_PASS_MS = 30;
 constexpr int PAUSE_OPEN_MS = 200;
 constexpr int CURSOR_X = 270;

@@ -66,6 +66,8 @@ void start_up(int argc, char **argv);
 // ---- Screens and menus (screens.cpp, menus.cpp) ----
 extern int menu_choice;  // 1 or 2: the entry under the cursor
 extern int menu_done;    // a menu runs while this is 0
+// Puts menu_choice and menu_done back to their values at process start.
+void reset_menu_state();
 
 // Splash, title passes, the pause after them, then run_main_menu.
 void run_title_sequence();

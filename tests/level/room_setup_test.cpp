@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "headless.h"
 #include "level/level.h"
+#include "rules/rules.h"
 #include "shell/shell.h"
 #include "test_support.h"
 
@@ -206,6 +208,62 @@ TEST(SetUpMap, ARestartInTheMiddleOfARoomGivesTheFreshRoom) {
     EXPECT_EQ(player_col, 5);
     EXPECT_EQ(statue_cols[0], 7);
     EXPECT_EQ(switch_pressed, 0);
+}
+
+// Each module's reset, called by reset_run_state between a tool's runs: after a room has been
+// played with cheats, the reward and a menu, every variable is at its value at process start.
+TEST(RunState, AResetAfterPlayGivesEveryVariableItsStartValue) {
+    start_test_game();
+    const std::string path = fixture_path("setup_push.map");
+    command_line_room = path.c_str();
+    level = 3;
+    set_up_room();
+    key[KEY_RIGHT] = 1;
+    for (int frame = 0; frame < 3; ++frame) run_frame();
+    set_map_path_level(7);
+    cheat_mode = blood_immunity = 1;
+    for (const RewardSlot& slot : reward_slots) *slot.flag = 1;
+    reward_slot_count = 4;
+    reward_shown = 1;
+    menu_choice = 2;
+    menu_done = 1;
+    ASSERT_EQ(switch_pressed, 1);
+
+    reset_run_state();
+    LevelSnapshot now{};
+    save_level_state(&now);
+    EXPECT_TRUE(now.tile_map == TileMap{});
+    for (const CellList* list :
+         {&now.statue_cols, &now.statue_rows, &now.exit_cols, &now.exit_rows})
+        EXPECT_TRUE(*list == CellList{});
+    const std::vector<int> ints = {now.map_from_command_line,
+                                   now.level,
+                                   now.player_col,
+                                   now.player_row,
+                                   now.statue_count,
+                                   now.exit_count,
+                                   now.has_switch,
+                                   now.switch_pressed,
+                                   now.switch_col,
+                                   now.switch_row,
+                                   now.switch_x,
+                                   now.switch_y,
+                                   now.level_done,
+                                   now.player_died,
+                                   now.tile_layer_pending};
+    EXPECT_EQ(ints, std::vector<int>(ints.size(), 0));
+    EXPECT_EQ(now.facing, 's');
+    EXPECT_STREQ(map_path.data(), "maps/01.map");
+    EXPECT_EQ(command_line_room, nullptr);
+    RewardSnapshot reward{};
+    save_reward_state(&reward);
+    const std::vector<int> others = {
+        cheat_mode,           blood_immunity,       reward.slot_flags[0],
+        reward.slot_flags[1], reward.slot_flags[2], reward.slot_flags[3],
+        reward.slot_count,    reward.shown,         menu_done,
+        key[KEY_RIGHT]};
+    EXPECT_EQ(others, std::vector<int>(others.size(), 0));
+    EXPECT_EQ(menu_choice, 1);
 }
 
 TEST(Stamp, WritesThePlayerThenEveryListedExit) {

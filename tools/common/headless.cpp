@@ -39,14 +39,9 @@ void start_headless(const char* data_dir) {
 
 void reset_run_state() {
     reset_level_state();
-    cheat_mode = 0;
-    blood_immunity = 0;
-    reward_slot_top_left = reward_slot_top_right = reward_slot_bottom_right =
-        reward_slot_bottom_left = 0;
-    reward_slot_count = 0;
-    reward_shown = 0;
-    menu_choice = 1;
-    menu_done = 0;
+    reset_cheat_state();
+    reset_reward_state();
+    reset_menu_state();
     for (int k = 0; k < KEY_MAX; ++k) key[k] = 0;
 }
 
