@@ -7,6 +7,7 @@
 
 #include "art.h"
 #include "made_assets.h"
+#include "wall_pieces.h"
 
 namespace {
 
@@ -65,11 +66,8 @@ TEST(WallPieces, EachWallCellTakesThePieceNamedAfterWhereItsFloorIs) {
         for (int row = 0; row < static_cast<int>(room.size()); ++row)
             for (int col = 0; col < static_cast<int>(room[row].size()); ++col) {
                 if (!is_wall_code(room[row][col])) continue;
-                // Cells on the outside rim of the drawing have unknown neighbours.
-                if (row == 0 || col == 0 || row + 1 == static_cast<int>(room.size()) ||
-                    col + 1 == static_cast<int>(room[row].size()))
-                    continue;
-                EXPECT_EQ(wall_code_for_cell(shape, col, row), room[row][col])
+                // The rim too: beyond a room's edge counts as wall, as the room's walls run on.
+                EXPECT_EQ(wall_piece_for(wall_neighbours(shape, col, row)), room[row][col])
                     << "row " << row << " col " << col << " of room " << room[1];
             }
     }

@@ -44,10 +44,22 @@ TEST(WallPieces, LShapedBlockGetsItsInnerCorner) {
     EXPECT_EQ(pieces_of(shape_of(block)), block);
 }
 
+// The picture ends at the screen's edge, and a wall there runs on past it: beyond the room's
+// edge counts as wall, for the draft converter and the asset maker alike (docs/walls.md).
 TEST(WallPieces, BeyondTheRoomsEdgeCountsAsWall) {
-    // A wall along the top edge faces the floor below it, a wall down the left edge faces east,
-    // and where they meet only the diagonal is floor.
-    EXPECT_EQ(pieces_of({"####", "#000", "#000"}), (Rows{">444", "2000", "2000"}));
+    struct Case {
+        const char* what;
+        Rows shape, pieces;
+    };
+    const Case cases[] = {
+        // along the top edge the wall faces the floor below it, down the left edge it faces
+        // east, and where they meet only the diagonal is floor
+        {"one row", {"####", "#000", "#000"}, {">444", "2000", "2000"}},
+        // two rows along the top: the edge row is the wall's inside, the row below its face
+        {"two rows", {"####", "####", "#000"}, {"????", ">444", "2000"}},
+        {"two rows to a right corner", {"####", "####", "000#"}, {"????", "444=", "0001"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pieces_of(c.shape), c.pieces) << c.what;
 }
 
 TEST(WallPieces, WallsOneCellThickHaveNoPiece) {

@@ -74,8 +74,6 @@ BITMAP* draw_wall_piece_image(char code);
 // Walls drawn as one shape: rows of '#' (wall) and anything else (floor), each cell 16x16,
 // painted at (x, y). The pieces laid out as a room must give exactly this picture.
 void draw_wall_shape(BITMAP* dst, const std::vector<std::string>& shape, int x, int y);
-// The wall piece that belongs at cell (col, row) of a '#' shape, or 0 for floor.
-char wall_code_for_cell(const std::vector<std::string>& shape, int col, int row);
 
 // ---- The catalogue of pictures (catalogue.cpp) ----
 struct Picture {

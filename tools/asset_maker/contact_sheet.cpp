@@ -1,6 +1,7 @@
 // The review sheet: every cell image at 4x, wall shapes built from the pieces, a sample room, and
 // every full-screen picture at its size (magenta shown as a checkerboard).
 #include "art.h"
+#include "wall_pieces.h"
 
 constexpr int SHEET_W = 1960;
 constexpr int SHEET_H = 3080;
@@ -38,7 +39,7 @@ static void cell_images(const std::vector<std::string>& room, int col, int row, 
                         BITMAP** over) {
     const char c = room[row][col];
     *alone = *over = nullptr;
-    if (c == '#') *alone = draw_wall_piece_image(wall_code_for_cell(room, col, row));
+    if (c == '#') *alone = draw_wall_piece_image(wall_piece_for(wall_neighbours(room, col, row)));
     if (c == ':') *alone = draw_teleport_tile_image();
     if (c == 's') *alone = draw_slime_image();
     if (c == 'G') *over = draw_storage_cube_image();
@@ -66,7 +67,7 @@ static void draw_sample_room(BITMAP* dst, int x0, int y0, int scale) {
     destroy_bitmap(room);
 }
 
-// Wall shapes laid out from the pieces that wall_code_for_cell picks.
+// Wall shapes laid out from the pieces that the rooms' wall rule picks.
 static void draw_piece_shapes(BITMAP* dst, int x0, int y0, int scale) {
     const std::vector<std::string> shape = {
         "....................", ".####.....#######...", ".####.....#######...",
@@ -77,7 +78,8 @@ static void draw_piece_shapes(BITMAP* dst, int x0, int y0, int scale) {
     BITMAP* floor = draw_floor_tile_image();
     for (int row = 0; row < 8; ++row)
         for (int col = 0; col < 20; ++col) {
-            const char code = wall_code_for_cell(shape, col, row);
+            const char code =
+                shape[row][col] == '#' ? wall_piece_for(wall_neighbours(shape, col, row)) : 0;
             BITMAP* b = code ? draw_wall_piece_image(code) : nullptr;
             draw_sprite(pic, b ? b : floor, col * 16, row * 16);
             if (b) destroy_bitmap(b);

@@ -127,22 +127,3 @@ void draw_wall_shape(BITMAP* dst, const std::vector<std::string>& shape, int x0,
                     putpixel(dst, x0 + x, y0 + y, colour_of_key(wall_pixel(wall, x, y)));
         }
 }
-
-char wall_code_for_cell(const std::vector<std::string>& shape, int col, int row) {
-    if (!shape_is_wall(shape, col, row)) return 0;
-    const auto floor_at = [&](int dc, int dr) { return !shape_is_wall(shape, col + dc, row + dr); };
-    const bool n = floor_at(0, -1), s = floor_at(0, 1), w = floor_at(-1, 0), e = floor_at(1, 0);
-    if (n && w) return '5';
-    if (n && e) return '6';
-    if (s && w) return '7';
-    if (s && e) return '8';
-    if (n) return '3';
-    if (s) return '4';
-    if (w) return '1';
-    if (e) return '2';
-    if (floor_at(-1, -1)) return ';';
-    if (floor_at(1, -1)) return '<';
-    if (floor_at(-1, 1)) return '=';
-    if (floor_at(1, 1)) return '>';
-    return '?';
-}
