@@ -95,6 +95,8 @@ extern const char* command_line_room;  // argv[1] when it names a room, else nul
 int tile_code_of_char(int c);
 // Returns the room-file character of a tile code, or '\0' for a number that is no tile code.
 char char_of_tile_code(int32_t code);
+// Whether a tile code is one of the thirteen wall pieces (edges, outer and inner corners, fill).
+bool is_wall_piece(int32_t code);
 
 // Reads tile codes from the file at path into tile_map; cells that no table character reaches
 // keep their value. Prints "Error!" (no line end) to stdout when the file cannot be opened.

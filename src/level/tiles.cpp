@@ -36,6 +36,11 @@ int tile_code_of_char(int c) {
     return is_tile_code(code) ? code : -1;
 }
 
+bool is_wall_piece(int32_t code) {
+    return (code >= TILE_WALL_WEST && code <= TILE_WALL_BOTTOM_RIGHT) ||
+           (code >= TILE_CORNER_TOP_LEFT && code <= TILE_WALL_FILL);
+}
+
 char char_of_tile_code(int32_t code) {
     return is_tile_code(code) ? static_cast<char>('0' + code) : '\0';
 }

@@ -30,7 +30,9 @@ struct FormatCase {
 static const FormatCase format_cases[] = {
     {"good", [](std::vector<std::string>&) {}, {}},
     {"cube_picture_is_an_exit",
-     [](std::vector<std::string>& r) { r[0] = "9C" + std::string(38, '0'); },
+     [](std::vector<std::string>& r) {
+         r[0] = "9CD" + std::string(37, '0'), r[1].replace(1, 2, "EF");
+     },
      {}},
     {"too_few_rows",
      [](std::vector<std::string>& r) { r.pop_back(); },
@@ -58,6 +60,9 @@ static const FormatCase format_cases[] = {
     {"two_switches",
      [](std::vector<std::string>& r) { r[1][1] = 'r'; },
      {"row 1, column 1: more than one switch 'r'; the switch is at row 6, column 2"}},
+    {"broken_cube_picture",
+     [](std::vector<std::string>& r) { r[0] = "9:C" + std::string(37, '0'), r[1][2] = 'E'; },
+     {"row 0, column 2: the cube picture needs C D over E F"}},
     {"no_exit",
      [](std::vector<std::string>& r) { r[0][1] = '0'; },
      {"no exit ':' and no cube picture 'C' to 'F'"}},

@@ -79,9 +79,9 @@ TEST(WallPieces, WallsOneCellThickHaveNoPiece) {
 
 // A plain room: floor everywhere inside a wall ring, start and exit in the middle row.
 static Rows plain_draft() {
-    Rows d(DRAFT_ROWS, std::string(DRAFT_COLS, '#'));
-    for (int r = 2; r < DRAFT_ROWS - 2; ++r)
-        for (int c = 2; c < DRAFT_COLS - 2; ++c) d[r][c] = '0';
+    Rows d(ROOM_ROWS, std::string(ROOM_COLS, '#'));
+    for (int r = 2; r < ROOM_ROWS - 2; ++r)
+        for (int c = 2; c < ROOM_COLS - 2; ++c) d[r][c] = '0';
     d[15][5] = '9';
     d[15][30] = ':';
     return d;
@@ -105,17 +105,18 @@ TEST(DraftConvert, FaultsNameTheirCell) {
         const char* what;
     };
     const std::vector<Case> cases = {
-        {"second start", [](Rows* d) { (*d)[3][3] = '9'; }, -1, 0, "2 start cells"},
-        {"no start", [](Rows* d) { (*d)[15][5] = '0'; }, -1, 0, "0 start cells"},
-        {"two switches", [](Rows* d) { (*d)[4][4] = (*d)[5][5] = 'r'; }, -1, 0, "2 switches"},
-        {"no way out", [](Rows* d) { (*d)[15][30] = '0'; }, -1, 0, "no exit"},
+        {"second start", [](Rows* d) { (*d)[3][3] = '9'; }, 3, 3, "more than one start cell"},
+        {"no start", [](Rows* d) { (*d)[15][5] = '0'; }, -1, -1, "no start cell"},
+        {"two switches", [](Rows* d) { (*d)[4][4] = (*d)[5][5] = 'r'; }, 4, 4,
+         "more than one switch"},
+        {"no way out", [](Rows* d) { (*d)[15][30] = '0'; }, -1, -1, "no exit"},
         {"broken cube", [](Rows* d) { (*d)[6][6] = 'C', (*d)[6][7] = 'D', (*d)[7][6] = 'E'; }, 6, 6,
          "cube picture"},
         {"foreign character", [](Rows* d) { (*d)[8][9] = 'x'; }, 8, 9, "not a draft character"},
         {"wall piece character", [](Rows* d) { (*d)[8][9] = '3'; }, 8, 9, "not a draft"},
         {"thin wall", [](Rows* d) { (*d)[10][10] = '#'; }, 10, 10, "no wall piece fits"},
-        {"short row", [](Rows* d) { (*d)[12].pop_back(); }, 12, 0, "39 characters"},
-        {"short room", [](Rows* d) { d->pop_back(); }, -1, 0, "29 rows"},
+        {"short row", [](Rows* d) { (*d)[12].pop_back(); }, 12, -1, "39 characters"},
+        {"short room", [](Rows* d) { d->pop_back(); }, -1, -1, "29 rows"},
     };
     for (const Case& c : cases) {
         Rows draft = plain_draft();

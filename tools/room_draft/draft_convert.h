@@ -5,18 +5,13 @@
 #include <string>
 #include <vector>
 
-constexpr int DRAFT_ROWS = 30;
-constexpr int DRAFT_COLS = 40;
+#include "room_format.h"
 
-// One fault of a draft, at a cell (rows and columns counted from 0 as in the game), or at row
-// -1 for a fault of the whole draft.
-struct DraftFault {
-    int row, col;
-    std::string what;
-};
+// A fault of a draft: at a cell, at a whole row (col -1) or of the whole draft (row -1).
+using DraftFault = RoomFault;
 
-// Checks the draft's shape and contents (30 rows of 40 draft characters, one start, at most one
-// switch, an exit or a cube picture, whole cube pictures) and gives every '#' the wall piece that
-// fits its neighbours. Returns the room's 30 rows, or an empty vector with *faults filled.
+// Checks the draft's shape (ROOM_ROWS rows of ROOM_COLS draft characters: '#' or any tile
+// character but a wall piece) and its contents by the room lint, and gives every '#' the wall
+// piece that fits its neighbours. Returns the room's rows, or an empty vector with *faults filled.
 std::vector<std::string> convert_draft(const std::vector<std::string>& draft,
                                        std::vector<DraftFault>* faults);

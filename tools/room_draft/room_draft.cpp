@@ -28,10 +28,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> room = convert_draft(draft, &faults);
     constexpr size_t SHOWN_FAULTS = 20;  // a file that is no draft at all fails everywhere
     for (size_t i = 0; i < faults.size() && i < SHOWN_FAULTS; ++i) {
-        const DraftFault& f = faults[i];
-        std::cerr << path << ": ";
-        if (f.row >= 0) std::cerr << "row " << f.row << ", column " << f.col << ": ";
-        std::cerr << f.what << "\n";
+        std::cerr << path << ": " << room_fault_text(faults[i]) << "\n";
     }
     if (faults.size() > SHOWN_FAULTS)
         std::cerr << path << ": and " << faults.size() - SHOWN_FAULTS << " faults more\n";
