@@ -7,31 +7,23 @@
 #include <array>
 
 #include "rules/rules.h"
+#include "shell/asset_table.h"
 
 // ---- Bitmaps and assets (asset_catalogue.cpp) ----
 extern BITMAP *backbuffer;    // 640x480; every frame and menu pass is composed here
 extern BITMAP *pause_buffer;  // 640x480; the frame as it was when the pause menu opened
 
-extern BITMAP *cheating_image, *flash_image, *flash_red_image, *menu_image, *menu_image_alt;
-extern BITMAP *slime_image, *wall_east_image, *wall_west_image, *wall_south_image,
-    *wall_north_image;
-extern BITMAP *wall_top_right_image, *wall_bottom_right_image, *wall_top_left_image,
-    *wall_bottom_left_image;
-extern BITMAP *wall_corner_top_left_image, *wall_corner_top_right_image,
-    *wall_corner_bottom_left_image, *wall_corner_bottom_right_image;
-extern BITMAP *wall_fill_image, *floor_tile_image, *teleport_tile_image, *button_image,
-    *button_pressed_image;
-extern BITMAP *core_north_image, *core_south_image, *core_east_image, *core_west_image;
-extern BITMAP *arrow_up_image, *arrow_down_image, *arrow_right_image, *title_screen_image;
-extern BITMAP *last_image, *last_image2;
-extern BITMAP *companion_cube_bottom_left_image, *companion_cube_bottom_right_image,
-    *companion_cube_top_left_image, *companion_cube_top_right_image;
-extern BITMAP *scene_image_1, *scene_image_2, *group_image, *storage_cube_image, *cache_image,
-    *splash_image;
-extern SAMPLE *music_sample, *teleport_sound;
+#define ASSET_HANDLE_DECLARATION(handle, path) extern BITMAP *handle;
+PLINTH_PICTURES(ASSET_HANDLE_DECLARATION)
+#undef ASSET_HANDLE_DECLARATION
+#define ASSET_HANDLE_DECLARATION(handle, path) extern SAMPLE *handle;
+PLINTH_SOUNDS(ASSET_HANDLE_DECLARATION)
+#undef ASSET_HANDLE_DECLARATION
 
-constexpr int IMAGE_COUNT = 43;
-constexpr int SAMPLE_COUNT = 2;
+#define ASSET_COUNT(handle, path) +1
+constexpr int IMAGE_COUNT = 0 PLINTH_PICTURES(ASSET_COUNT);
+constexpr int SAMPLE_COUNT = 0 PLINTH_SOUNDS(ASSET_COUNT);
+#undef ASSET_COUNT
 struct ImageEntry {
     const char *path;  // relative to the working directory
     BITMAP **handle;

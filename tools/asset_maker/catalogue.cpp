@@ -1,7 +1,8 @@
-// Every picture of the game with the path the game loads it from.
+// Every picture of the game with the path the game loads it from, by the game's own table.
 #include <filesystem>
 
 #include "art.h"
+#include "shell/asset_table.h"
 
 static BITMAP* draw_wall_east_image() {
     return draw_wall_piece_image('2');
@@ -43,51 +44,9 @@ static BITMAP* draw_wall_fill_image() {
     return draw_wall_piece_image('?');
 }
 
-const std::vector<Picture> pictures = {
-    {"gfx/cheating_image.bmp", draw_cheating_image},
-    {"gfx/flash_image.bmp", draw_flash_image},
-    {"gfx/flash_red_image.bmp", draw_flash_red_image},
-    {"gfx/menu_image.bmp", draw_menu_image},
-    {"gfx/menu_image_alt.bmp", draw_menu_image_alt},
-    {"gfx/slime_image.bmp", draw_slime_image},
-    {"gfx/wall_east_image.bmp", draw_wall_east_image},
-    {"gfx/wall_west_image.bmp", draw_wall_west_image},
-    {"gfx/wall_south_image.bmp", draw_wall_south_image},
-    {"gfx/wall_north_image.bmp", draw_wall_north_image},
-    {"gfx/wall_top_right_image.bmp", draw_wall_top_right_image},
-    {"gfx/wall_bottom_right_image.bmp", draw_wall_bottom_right_image},
-    {"gfx/wall_top_left_image.bmp", draw_wall_top_left_image},
-    {"gfx/wall_bottom_left_image.bmp", draw_wall_bottom_left_image},
-    {"gfx/wall_corner_top_left_image.bmp", draw_wall_corner_top_left_image},
-    {"gfx/wall_corner_top_right_image.bmp", draw_wall_corner_top_right_image},
-    {"gfx/wall_corner_bottom_left_image.bmp", draw_wall_corner_bottom_left_image},
-    {"gfx/wall_corner_bottom_right_image.bmp", draw_wall_corner_bottom_right_image},
-    {"gfx/wall_fill_image.bmp", draw_wall_fill_image},
-    {"gfx/floor_tile_image.bmp", draw_floor_tile_image},
-    {"gfx/teleport_tile_image.bmp", draw_teleport_tile_image},
-    {"gfx/button_image.bmp", draw_button_image},
-    {"gfx/button_pressed_image.bmp", draw_button_pressed_image},
-    {"gfx/core/core_north_image.bmp", draw_core_north_image},
-    {"gfx/core/core_south_image.bmp", draw_core_south_image},
-    {"gfx/core/core_east_image.bmp", draw_core_east_image},
-    {"gfx/core/core_west_image.bmp", draw_core_west_image},
-    {"gfx/arrow_up_image.bmp", draw_arrow_up_image},
-    {"gfx/arrow_down_image.bmp", draw_arrow_down_image},
-    {"gfx/arrow_right_image.bmp", draw_arrow_right_image},
-    {"gfx/title_screen_image.bmp", draw_title_screen_image},
-    {"gfx/last_image.bmp", draw_last_image},
-    {"gfx/last_image2.bmp", draw_last_image2},
-    {"gfx/companion_cube_bottom_left_image.bmp", draw_companion_cube_bottom_left_image},
-    {"gfx/companion_cube_bottom_right_image.bmp", draw_companion_cube_bottom_right_image},
-    {"gfx/companion_cube_top_left_image.bmp", draw_companion_cube_top_left_image},
-    {"gfx/companion_cube_top_right_image.bmp", draw_companion_cube_top_right_image},
-    {"gfx/end_scene/scene_image_1.bmp", draw_scene_image_1},
-    {"gfx/end_scene/scene_image_2.bmp", draw_scene_image_2},
-    {"gfx/group.bmp", draw_group_image},
-    {"gfx/storage_cube_image.bmp", draw_storage_cube_image},
-    {"gfx/cache.bmp", draw_cache_image},
-    {"gfx/wendle_splash_image.bmp", draw_splash_image},
-};
+#define PICTURE_ENTRY(handle, path) {path, draw_##handle},
+const std::vector<Picture> pictures = {PLINTH_PICTURES(PICTURE_ENTRY)};
+#undef PICTURE_ENTRY
 
 bool write_all_pictures(const std::string& out_dir) {
     bool ok = true;

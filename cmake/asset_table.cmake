@@ -1,0 +1,25 @@
+# The pictures and sounds that the game loads, read from the game's own table, so that the build
+# makes exactly the files the game's catalogue names: PLINTH_PICTURES and PLINTH_SOUND_FILES, each
+# a list of paths relative to the data folder.
+set(PLINTH_ASSET_TABLE ${CMAKE_SOURCE_DIR}/src/shell/asset_table.h)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PLINTH_ASSET_TABLE})
+file(READ ${PLINTH_ASSET_TABLE} _asset_text)
+string(REGEX MATCHALL "X\\([a-z0-9_]+, \"[^\"]+\"\\)" _asset_lines "${_asset_text}")
+set(PLINTH_PICTURES)
+set(PLINTH_SOUND_FILES)
+foreach(_line ${_asset_lines})
+    string(REGEX MATCH "\"([^\"]+)\"" _ "${_line}")
+    set(_path ${CMAKE_MATCH_1})
+    if(_path MATCHES "^gfx/")
+        list(APPEND PLINTH_PICTURES ${_path})
+    elseif(_path MATCHES "^sfx/")
+        list(APPEND PLINTH_SOUND_FILES ${_path})
+    else()
+        message(FATAL_ERROR "${PLINTH_ASSET_TABLE}: ${_path} is neither in gfx/ nor in sfx/")
+    endif()
+endforeach()
+list(LENGTH PLINTH_PICTURES _pictures)
+if(_pictures EQUAL 0)
+    message(FATAL_ERROR "${PLINTH_ASSET_TABLE} names no picture")
+endif()
