@@ -31,10 +31,10 @@ struct ChainEntry {
 };
 
 static const std::array<ChainEntry, 13> key_chain = {{
-    {[] { return key[KEY_UP] != 0; }, [] { return move_player(DIR_UP); }},
-    {[] { return key[KEY_DOWN] != 0; }, [] { return move_player(DIR_DOWN); }},
-    {[] { return key[KEY_LEFT] != 0; }, [] { return move_player(DIR_LEFT); }},
-    {[] { return key[KEY_RIGHT] != 0; }, [] { return move_player(DIR_RIGHT); }},
+    {[] { return key[KEY_UP] != 0; }, [] { return move_player(Direction::up); }},
+    {[] { return key[KEY_DOWN] != 0; }, [] { return move_player(Direction::down); }},
+    {[] { return key[KEY_LEFT] != 0; }, [] { return move_player(Direction::left); }},
+    {[] { return key[KEY_RIGHT] != 0; }, [] { return move_player(Direction::right); }},
     {[] { return key[KEY_ESC] != 0; }, pause_game},
     {[] { return cheat_command(KEY_0); }, show_group_picture},
     {[] { return cheat_command(KEY_N); }, skip_room},

@@ -5,10 +5,14 @@
 
 const std::array<Step, 4> steps = {{{0, -1, 'n'}, {0, 1, 's'}, {-1, 0, 'w'}, {1, 0, 'e'}}};
 
+const Step& step_of(Direction direction) {
+    return steps[static_cast<int>(direction)];
+}
+
 Direction direction_of_facing(char f) {
-    for (int d = 0; d < 4; ++d)
+    for (int d = 0; d < static_cast<int>(steps.size()); ++d)
         if (steps[d].facing == f) return static_cast<Direction>(d);
-    return DIR_DOWN;
+    return Direction::down;
 }
 
 constexpr int WRAP_RULE_LEVEL = 10;
@@ -56,7 +60,7 @@ FrameOutcome die_in_blood() {
 }
 
 FrameOutcome move_player(Direction direction) {
-    const Step step = steps[direction];
+    const Step step = step_of(direction);
     facing = step.facing;
     int col = player_col + step.dcol, row = player_row + step.drow;
     const bool across_edge = !inside_room(col, row);
@@ -67,7 +71,7 @@ FrameOutcome move_player(Direction direction) {
     // The statue check beyond a wrapped target looks one step on from the opposite edge, also
     // where room 10 moves the target itself.
     const int beyond_col = col + step.dcol, beyond_row = row + step.drow;
-    if (across_edge && direction == DIR_RIGHT && level == WRAP_RULE_LEVEL &&
+    if (across_edge && direction == Direction::right && level == WRAP_RULE_LEVEL &&
         player_row <= WRAP_RULE_LAST_ROW)
         col = WRAP_RULE_COL;
 

@@ -8,14 +8,16 @@
 // program, is an exit(0) from inside the step.
 enum class FrameOutcome { frame_goes_on, room_ends_now };
 
-enum Direction { DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT };
+enum class Direction { up, down, left, right };
 struct Step {
     int dcol, drow;
     char facing;
 };
-// The four directions' steps and facings, indexed by Direction.
+// The four directions' steps and facings, in the order of Direction.
 extern const std::array<Step, 4> steps;
-// The Direction whose facing character is f; DIR_DOWN for anything else.
+// The step and facing of a direction.
+const Step& step_of(Direction direction);
+// The Direction whose facing character is f; Direction::down for anything else.
 Direction direction_of_facing(char f);
 
 // ---- Cheat mode (cheats.cpp) ----

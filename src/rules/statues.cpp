@@ -33,7 +33,7 @@ static void push_statue(int i, const Step& step) {
 }
 
 void push_statues() {
-    const Step& step = steps[direction_of_facing(facing)];
+    const Step& step = step_of(direction_of_facing(facing));
     for (int i = 0; i < statue_count; ++i) {
         if (statue_cols[i] == player_col && statue_rows[i] == player_row) push_statue(i, step);
         if (level == REWARD_LEVEL) check_reward_slots(i);
