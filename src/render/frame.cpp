@@ -2,7 +2,7 @@
 #include "level/level.h"
 #include "render/render.h"
 #include "rules/rules.h"
-#include "shell/shell.h"
+#include "shell/assets.h"
 
 const std::array<TutorialLine, TUTORIAL_LINE_COUNT> tutorial_lines = {{
     {1, "Use the arrow keys to move. Walk into the candy to exit the room.", 21, 21},

@@ -1,7 +1,7 @@
 // The tile drawing table: which images a cell of each tile code is painted with.
 #include "level/level.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "shell/assets.h"
 
 static bool exits_open() {
     return has_switch == 0 || switch_pressed == 1;

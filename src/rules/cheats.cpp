@@ -3,7 +3,7 @@
 
 #include "level/level.h"
 #include "rules/rules.h"
-#include "shell/shell.h"
+#include "shell/assets.h"
 
 #ifndef PLINTH_CHEAT_CHORD
 #error "PLINTH_CHEAT_CHORD (five letters) is set by the build"

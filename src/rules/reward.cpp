@@ -1,7 +1,7 @@
 // Room 3's hidden reward: once statues have stood on all four corners of the square, a picture.
 #include "level/level.h"
 #include "rules/rules.h"
-#include "shell/shell.h"
+#include "shell/assets.h"
 
 int reward_slot_top_left = 0, reward_slot_top_right = 0, reward_slot_bottom_right = 0,
     reward_slot_bottom_left = 0;

@@ -1,40 +1,10 @@
-// The game shell: start-up and the asset catalogue, the screens and menus, the level sequence
-// with its frame loop, level end and ending.
+// The game shell: start-up, the screens and menus, the level sequence with its frame loop,
+// level end and ending. The pictures, sounds and buffers it works with are in shell/assets.h.
 #pragma once
 
-#include <allegro.h>
+#include "shell/assets.h"
 
-#include <array>
-
-#include "rules/rules.h"
-#include "shell/asset_table.h"
-
-// ---- Bitmaps and assets (asset_catalogue.cpp) ----
-extern BITMAP *backbuffer;    // 640x480; every frame and menu pass is composed here
-extern BITMAP *pause_buffer;  // 640x480; the frame as it was when the pause menu opened
-
-#define ASSET_HANDLE_DECLARATION(handle, path) extern BITMAP *handle;
-PLINTH_PICTURES(ASSET_HANDLE_DECLARATION)
-#undef ASSET_HANDLE_DECLARATION
-#define ASSET_HANDLE_DECLARATION(handle, path) extern SAMPLE *handle;
-PLINTH_SOUNDS(ASSET_HANDLE_DECLARATION)
-#undef ASSET_HANDLE_DECLARATION
-
-#define ASSET_COUNT(handle, path) +1
-constexpr int IMAGE_COUNT = 0 PLINTH_PICTURES(ASSET_COUNT);
-constexpr int SAMPLE_COUNT = 0 PLINTH_SOUNDS(ASSET_COUNT);
-#undef ASSET_COUNT
-struct ImageEntry {
-    const char *path;  // relative to the working directory
-    BITMAP **handle;
-};
-struct SampleEntry {
-    const char *path;
-    SAMPLE **handle;
-};
-// The catalogue, in loading order.
-extern const std::array<ImageEntry, IMAGE_COUNT> image_catalogue;
-extern const std::array<SampleEntry, SAMPLE_COUNT> sample_catalogue;
+enum class FrameOutcome;  // rules/rules.h: what the key step leaves for the rest of the frame
 
 // ---- Start-up (start_up.cpp) ----
 // Brings up the library, timer, keyboard, sound and the 640x480 16-bit mode (full screen when

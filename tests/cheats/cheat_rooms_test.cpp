@@ -4,6 +4,7 @@
 
 #include "cheat_keys.h"
 #include "level/level.h"
+#include "rules/rules.h"
 #include "render/render.h"
 #include "replay_run.h"
 #include "shell/shell.h"

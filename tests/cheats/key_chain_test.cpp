@@ -6,6 +6,7 @@
 
 #include "cheat_keys.h"
 #include "level/level.h"
+#include "rules/rules.h"
 #include "shell/shell.h"
 #include "wait_script.h"
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "level/level.h"
+#include "rules/rules.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;

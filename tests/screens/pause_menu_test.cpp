@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "level/level.h"
+#include "rules/rules.h"
 #include "render/render.h"
 #include "screen_label.h"
 

@@ -1,6 +1,7 @@
 #include "replay_run.h"
 
 #include "level/level.h"
+#include "rules/rules.h"
 #include "shell/shell.h"
 
 BITMAP* replay_last_picture = nullptr;

@@ -12,6 +12,7 @@
 
 #include "headless.h"
 #include "level/level.h"
+#include "rules/rules.h"
 #include "shell/shell.h"
 #include "soak.h"
 
