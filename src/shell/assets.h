@@ -8,6 +8,11 @@
 
 #include "shell/asset_table.h"
 
+// Where the menus draw their cursor, arrow_right_image, beside entry 1 or entry 2; the menu
+// pictures set their labels beside it.
+constexpr int MENU_CURSOR_X = 270;
+constexpr std::array<int, 2> MENU_CURSOR_Y = {395, 416};
+
 extern BITMAP *backbuffer;    // 640x480; every frame and menu pass is composed here
 extern BITMAP *pause_buffer;  // 640x480; the frame as it was when the pause menu opened
 

@@ -13,14 +13,11 @@ void reset_menu_state() {
 
 constexpr int MENU_PASS_MS = 30;
 constexpr int PAUSE_OPEN_MS = 200;
-constexpr int CURSOR_X = 270;
-constexpr int CURSOR_Y_ENTRY_1 = 395;
-constexpr int CURSOR_Y_ENTRY_2 = 416;
 
 static void compose_menu(BITMAP* background) {
     draw_sprite(backbuffer, background, 0, 0);
-    draw_sprite(backbuffer, arrow_right_image, CURSOR_X,
-                menu_choice == 1 ? CURSOR_Y_ENTRY_1 : CURSOR_Y_ENTRY_2);
+    draw_sprite(backbuffer, arrow_right_image, MENU_CURSOR_X,
+                MENU_CURSOR_Y[menu_choice == 1 ? 0 : 1]);
 }
 
 // Entry 1 closes the menu; entry 2 ends the process.

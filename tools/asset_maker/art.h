@@ -116,10 +116,7 @@ BITMAP* draw_storage_cube_image();
 BITMAP* draw_cache_image();
 BITMAP* draw_splash_image();
 
-// The menu labels and where they stand (the game draws its cursor at x 270, y 395 and 416).
-constexpr int MENU_CURSOR_X = 270;
-constexpr int MENU_ENTRY_1_Y = 395;
-constexpr int MENU_ENTRY_2_Y = 416;
+// The menu labels and where they stand: beside the game's cursor (MENU_CURSOR_Y, shell/assets.h).
 constexpr int MENU_LABEL_X = 292;
 extern const char* const MAIN_MENU_LABELS[2];
 extern const char* const PAUSE_MENU_LABELS[2];

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "shell/assets.h"
 
 const char* const MAIN_MENU_LABELS[2] = {"Play", "Quit"};
 const char* const PAUSE_MENU_LABELS[2] = {"Resume", "Quit"};
@@ -69,10 +70,10 @@ BITMAP* draw_title_screen_image() {
 }
 
 static void draw_menu_labels(BITMAP* bmp, const char* const labels[2]) {
-    const int ys[2] = {MENU_ENTRY_1_Y, MENU_ENTRY_2_Y};
     for (int i = 0; i < 2; ++i) {
-        draw_big_text(bmp, labels[i], MENU_LABEL_X + 1, ys[i] + 1, 2, rgb_of_key('k'));
-        draw_big_text(bmp, labels[i], MENU_LABEL_X, ys[i], 2, rgb_of_key('Y'));
+        const int y = MENU_CURSOR_Y[i];
+        draw_big_text(bmp, labels[i], MENU_LABEL_X + 1, y + 1, 2, rgb_of_key('k'));
+        draw_big_text(bmp, labels[i], MENU_LABEL_X, y, 2, rgb_of_key('Y'));
     }
 }
 
