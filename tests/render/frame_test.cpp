@@ -185,7 +185,7 @@ std::vector<TextCase> text_cases() {
            5}}},
         {5, {{5, "Don't step into blood!", 21, 21}}},
     };
-    for (int lvl = 6; lvl <= 15; ++lvl) cases.push_back({lvl, {}});
+    for (int lvl = 6; lvl <= LAST_LEVEL; ++lvl) cases.push_back({lvl, {}});
     return cases;
 }
 
