@@ -17,9 +17,6 @@
 #define PLINTH_MAPS_DIR "maps"
 #endif
 
-// Frames take no time here.
-void rest(unsigned int) {}
-
 struct ShippedRoom {
     std::string name, path;
     int level;
