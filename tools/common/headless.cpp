@@ -20,18 +20,18 @@ const char* default_data_dir() {
     return PLINTH_DATA_DIR;
 }
 
-static BITMAP* blank_bitmap(int w, int h) {
-    BITMAP* b = create_bitmap(w, h);
+BITMAP* blank_stand_in() {
+    BITMAP* b = create_bitmap(1, 1);
     clear_bitmap(b);
     return b;
 }
 
 // Painting is clipped to one pixel, and nothing needs a picture file.
 static void take_stand_ins() {
-    screen = blank_bitmap(1, 1);
-    backbuffer = blank_bitmap(1, 1);
-    pause_buffer = blank_bitmap(1, 1);
-    for (const ImageEntry& image : image_catalogue) *image.handle = blank_bitmap(1, 1);
+    screen = blank_stand_in();
+    backbuffer = blank_stand_in();
+    pause_buffer = blank_stand_in();
+    for (const ImageEntry& image : image_catalogue) *image.handle = blank_stand_in();
     for (const SampleEntry& sample : sample_catalogue)
         *sample.handle = create_sample(8, 0, 11025, 1);
 }

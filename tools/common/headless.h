@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct BITMAP;  // Allegro's
+
 // The build folder that holds the game's gfx/ and sfx/, known at build time.
 const char* default_data_dir();
 
@@ -16,6 +18,9 @@ constexpr const char* STAND_IN_PICTURES = nullptr;
 // blank bitmaps and the samples silent, so that painting runs and costs next to nothing: for
 // tools that play rooms without looking at them.
 void start_headless(const char* data_dir);
+
+// A new 1x1 blank bitmap at the current colour depth: a stand-in that painting is clipped to.
+BITMAP* blank_stand_in();
 
 // Puts every piece of run state (level state, cheat flags, reward, menus, keys) back to its
 // value at process start.

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "headless.h"
 #include "level/level.h"
 #include "shell/shell.h"
 
@@ -52,7 +53,7 @@ bool presenting() {
 class ScreenChoice {
 public:
     ScreenChoice() : real_(screen) {
-        static BITMAP* stand_in = create_bitmap(1, 1);
+        static BITMAP* const stand_in = blank_stand_in();
         if (!presenting_on) screen = stand_in;
     }
     ~ScreenChoice() { screen = real_; }
