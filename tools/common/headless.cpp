@@ -20,12 +20,23 @@ const char* default_data_dir() {
     return PLINTH_DATA_DIR;
 }
 
-void start_headless(const char* data_dir) {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        fprintf(stderr, "cannot start Allegro without a display\n");
-        exit(1);
-    }
-    set_color_depth(16);
+BITMAP* blank_stand_in() {
+    BITMAP* b = create_bitmap(1, 1);
+    clear_bitmap(b);
+    return b;
+}
+
+// Painting is clipped to one pixel, and nothing needs a picture file.
+static void take_stand_ins() {
+    screen = blank_stand_in();
+    backbuffer = blank_stand_in();
+    pause_buffer = blank_stand_in();
+    for (const ImageEntry& image : image_catalogue) *image.handle = blank_stand_in();
+    for (const SampleEntry& sample : sample_catalogue)
+        *sample.handle = create_sample(8, 0, 11025, 1);
+}
+
+static void load_pictures(const char* data_dir) {
     screen = create_bitmap(640, 480);
     create_buffers();
     char here[PATH_MAX];
@@ -35,6 +46,18 @@ void start_headless(const char* data_dir) {
     }
     load_assets();
     if (chdir(here) != 0) exit(1);
+}
+
+void start_headless(const char* data_dir) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        fprintf(stderr, "cannot start Allegro without a display\n");
+        exit(1);
+    }
+    set_color_depth(16);
+    if (data_dir == STAND_IN_PICTURES)
+        take_stand_ins();
+    else
+        load_pictures(data_dir);
 }
 
 void reset_run_state() {
