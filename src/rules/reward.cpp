@@ -1,6 +1,7 @@
 // Room 3's hidden reward: once statues have stood on all four corners of the square, a picture.
 #include "level/level.h"
 #include "rules/rules.h"
+#include "shell/display.h"
 #include "shell/shell.h"
 
 int reward_slot_top_left = 0, reward_slot_top_right = 0, reward_slot_bottom_right = 0,
@@ -31,6 +32,6 @@ void check_reward_slots(int i) {
     if (reward_slot_count == 4 && reward_shown != 1) {
         reward_shown = 1;
         draw_sprite(screen, cache_image, 0, 0);
-        rest(REWARD_MS);
+        show_and_wait(REWARD_MS);
     }
 }
