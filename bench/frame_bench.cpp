@@ -200,6 +200,7 @@ static void BM_scaled_present(benchmark::State& state) {
     destroy_bitmap(screen);
     screen = game_screen;
     display_bitmap = nullptr;
+    display_picture = nullptr;
     display_scale = 1;
     destroy_bitmap(display);
 }

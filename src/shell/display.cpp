@@ -10,6 +10,7 @@ BITMAP *display_bitmap = nullptr;
 int display_scale = 1;
 int display_x = 0, display_y = 0;
 
+BITMAP *display_picture = nullptr;
 // The picture enlarged, made once at start-up, so that the present allocates nothing.
 static BITMAP *scaled_picture = nullptr;
 
@@ -27,14 +28,14 @@ static void give_the_screen_back() {
 bool show_picture_on(BITMAP *target) {
     const int scale = picture_scale_for(target->w, target->h);
     if (scale < 1 || bitmap_color_depth(target) != 16) return false;
-    BITMAP *picture = create_bitmap(PICTURE_W, PICTURE_H);
+    BITMAP *made = create_bitmap(PICTURE_W, PICTURE_H);
     BITMAP *scaled = create_bitmap(PICTURE_W * scale, PICTURE_H * scale);
-    if (!picture || !scaled) {
-        if (picture) destroy_bitmap(picture);
+    if (!made || !scaled) {
+        if (made) destroy_bitmap(made);
         if (scaled) destroy_bitmap(scaled);
         return false;
     }
-    clear_to_color(picture, makecol(0, 0, 0));
+    clear_to_color(made, makecol(0, 0, 0));
     clear_to_color(target, makecol(0, 0, 0));
     static bool handing_back = false;
     if (!handing_back) handing_back = atexit(give_the_screen_back) == 0;
@@ -44,7 +45,8 @@ bool show_picture_on(BITMAP *target) {
     display_scale = scale;
     display_x = (target->w - PICTURE_W * scale) / 2;
     display_y = (target->h - PICTURE_H * scale) / 2;
-    screen = picture;
+    display_picture = made;
+    screen = made;
     return true;
 }
 

@@ -11,6 +11,9 @@ constexpr int PICTURE_H = 480;
 extern BITMAP *display_bitmap;    // the library's screen in the scaled mode, else nullptr
 extern int display_scale;         // the whole factor of the scaled present; 1 when not scaled
 extern int display_x, display_y;  // the scaled picture's top-left corner on the display
+// The 640x480 picture that stands in for `screen` in the scaled mode (kept here too once the
+// library has its screen back at exit), else nullptr.
+extern BITMAP *display_picture;
 
 // The largest whole factor by which the 640x480 picture fits a w x h display; 0 when it does
 // not fit at all.

@@ -31,6 +31,7 @@ protected:
     void TearDown() override {
         screen = game_screen;
         display_bitmap = nullptr;
+        display_picture = nullptr;
         display_scale = 1;
     }
     BITMAP* game_screen = nullptr;
