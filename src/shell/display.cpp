@@ -11,8 +11,9 @@ int display_scale = 1;
 int display_x = 0, display_y = 0;
 
 BITMAP *display_picture = nullptr;
-// The picture enlarged, made once at start-up, so that the present allocates nothing.
-static BITMAP *scaled_picture = nullptr;
+// One row of the picture widened by the scale, made once at start-up, so that the present
+// allocates nothing.
+static BITMAP *widened_row = nullptr;
 
 int picture_scale_for(int w, int h) {
     const int across = w / PICTURE_W, down = h / PICTURE_H;
@@ -29,7 +30,7 @@ bool show_picture_on(BITMAP *target) {
     const int scale = picture_scale_for(target->w, target->h);
     if (scale < 1 || bitmap_color_depth(target) != 16) return false;
     BITMAP *made = create_bitmap(PICTURE_W, PICTURE_H);
-    BITMAP *scaled = create_bitmap(PICTURE_W * scale, PICTURE_H * scale);
+    BITMAP *scaled = create_bitmap(PICTURE_W * scale, 1);
     if (!made || !scaled) {
         if (made) destroy_bitmap(made);
         if (scaled) destroy_bitmap(scaled);
@@ -39,9 +40,9 @@ bool show_picture_on(BITMAP *target) {
     clear_to_color(target, makecol(0, 0, 0));
     static bool handing_back = false;
     if (!handing_back) handing_back = atexit(give_the_screen_back) == 0;
-    if (scaled_picture) destroy_bitmap(scaled_picture);
+    if (widened_row) destroy_bitmap(widened_row);
     display_bitmap = target;
-    scaled_picture = scaled;
+    widened_row = scaled;
     display_scale = scale;
     display_x = (target->w - PICTURE_W * scale) / 2;
     display_y = (target->h - PICTURE_H * scale) / 2;
@@ -62,19 +63,22 @@ bool open_scaled_display() {
 void present_picture() {
     if (!display_bitmap) return;
     const int scale = display_scale;
-    // Each row of the picture is widened once and then copied scale - 1 times below itself.
+    uint16_t *widened = reinterpret_cast<uint16_t *>(widened_row->line[0]);
+    // Each row of the picture is widened once, then written to its scale rows of the display
+    // through the library's line access, which also tells the display which lines changed.
+    acquire_bitmap(display_bitmap);
     for (int y = 0; y < PICTURE_H; ++y) {
         const uint16_t *from = reinterpret_cast<const uint16_t *>(screen->line[y]);
-        uint16_t *to = reinterpret_cast<uint16_t *>(scaled_picture->line[y * scale]);
+        uint16_t *to = widened;
         for (int x = 0; x < PICTURE_W; ++x)
             for (int i = 0; i < scale; ++i) *to++ = from[x];
-        for (int i = 1; i < scale; ++i)
-            std::memcpy(scaled_picture->line[y * scale + i], scaled_picture->line[y * scale],
+        for (int i = 0; i < scale; ++i) {
+            const uintptr_t line = bmp_write_line(display_bitmap, display_y + y * scale + i);
+            std::memcpy(reinterpret_cast<uint16_t *>(line) + display_x, widened,
                         sizeof(uint16_t) * PICTURE_W * scale);
+        }
     }
-    acquire_bitmap(display_bitmap);
-    blit(scaled_picture, display_bitmap, 0, 0, display_x, display_y, scaled_picture->w,
-         scaled_picture->h);
+    bmp_unwrite_line(display_bitmap);
     release_bitmap(display_bitmap);
 }
 
