@@ -24,7 +24,7 @@ declare -A accepted_info=(
     [package-contains-documentation-outside-usr-share-doc]="the drafts are the draft tool's input"
 )
 
-for tool in dpkg-buildpackage dh lintian dpkg-deb Xvfb xdpyinfo import; do
+for tool in dpkg-buildpackage dh lintian dpkg-deb file Xvfb import convert; do
     command -v "$tool" >/dev/null || { echo "build-deb.sh: $tool is missing (scripts/setup.sh test installs it)" >&2; exit 1; }
 done
 
