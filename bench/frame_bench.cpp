@@ -18,6 +18,7 @@
 #include "replay_run.h"
 #include "room_driver.h"
 #include "rules/rules.h"
+#include "shell/display.h"
 #include "shell/shell.h"
 #include "soak.h"
 
@@ -238,6 +239,31 @@ static void BM_soak(benchmark::State& state) {
         static_cast<double>(run.frames), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// -fullscreen's present at each wait: the 640x480 picture of the busiest room enlarged by a
+// whole factor onto a desktop-sized display (2: 1920x1080, 3: 2560x1440), here in memory.
+static void BM_scaled_present(benchmark::State& state) {
+    set_up_busiest_room();
+    run_frame();
+    const int scale = static_cast<int>(state.range(0));
+    BITMAP* display = create_bitmap(scale == 2 ? 1920 : 2560, scale == 2 ? 1080 : 1440);
+    BITMAP* game_screen = screen;
+    if (!display || !show_picture_on(display) || display_scale != scale) {
+        state.SkipWithError("cannot make the scaled display");
+        return;
+    }
+    blit(game_screen, screen, 0, 0, 0, 0, PICTURE_W, PICTURE_H);
+    for (auto _ : state) {
+        present_picture();
+        benchmark::ClobberMemory();
+    }
+    destroy_bitmap(screen);
+    screen = game_screen;
+    display_bitmap = nullptr;
+    display_picture = nullptr;
+    display_scale = 1;
+    destroy_bitmap(display);
+}
+
 BENCHMARK(BM_present)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ordinary_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_present_and_cells)->Unit(benchmark::kMicrosecond);
@@ -249,5 +275,6 @@ BENCHMARK(BM_replay_with_screenshot)->Args({1000, 1})->Unit(benchmark::kMillisec
 BENCHMARK(BM_soak)->Args({200000, 0})->Iterations(1)->Unit(benchmark::kSecond);
 // About a minute a run: one repetition.
 BENCHMARK(BM_soak)->Args({200000, 1})->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_scaled_present)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,11 @@
 # Installing the game the way Debian lays out games:
-#   <prefix>/games/plinth                  the launcher, on the PATH
-#   <prefix>/lib/games/plinth/plinth       the program itself
-#   <prefix>/share/games/plinth/           gfx/, sfx/ and maps/, the game's working folder
+#   <prefix>/games/plinth                  the launcher, on the PATH (bin/ for a per-user
+#                                          prefix: -DPLINTH_INSTALL_GAMESDIR=bin)
+#   <prefix>/games/plinth-check, plinth-room-draft   the room designer's tools, beside it
+#   <prefix>/lib/games/plinth/             the program itself and the tools' programs
+#   <prefix>/share/games/plinth/           gfx/, sfx/, maps/ (the game's working folder), drafts/
 #   <prefix>/share/applications/plinth.desktop and the icon under share/icons/hicolor/
+#   <prefix>/share/metainfo/, share/man/man6/, share/doc/plinth/ (the room documents)
 # All folders are relative to the prefix, so `cmake --install <build> --prefix P` works for any P.
 include(GNUInstallDirs)
 
@@ -22,14 +25,40 @@ file(RELATIVE_PATH PLINTH_PROGRAM_FROM_LAUNCHER "/p/${PLINTH_INSTALL_GAMESDIR}"
     "/p/${PLINTH_INSTALL_PROGRAMDIR}/plinth")
 file(RELATIVE_PATH PLINTH_DATA_FROM_LAUNCHER "/p/${PLINTH_INSTALL_GAMESDIR}"
     "/p/${PLINTH_INSTALL_DATADIR}")
+file(RELATIVE_PATH PLINTH_PROGRAM_DIR_FROM_LAUNCHER "/p/${PLINTH_INSTALL_GAMESDIR}"
+    "/p/${PLINTH_INSTALL_PROGRAMDIR}")
 configure_file(${CMAKE_SOURCE_DIR}/dist/plinth.in ${CMAKE_BINARY_DIR}/dist/plinth @ONLY)
+# The tools' launchers look a relative room or draft up in the data folder; the draft
+# converter only its draft, never the room file that it writes.
+set(PLINTH_INSTALLED_TOOLS)
+foreach(tool_and_lookups plinth-check:all plinth-room-draft:1)
+    string(REPLACE ":" ";" _parts ${tool_and_lookups})
+    list(GET _parts 0 PLINTH_TOOL)
+    list(GET _parts 1 PLINTH_TOOL_LOOKUPS)
+    if(TARGET ${PLINTH_TOOL})
+        configure_file(${CMAKE_SOURCE_DIR}/dist/tool.in ${CMAKE_BINARY_DIR}/dist/${PLINTH_TOOL} @ONLY)
+        list(APPEND PLINTH_INSTALLED_TOOLS ${PLINTH_TOOL})
+    endif()
+endforeach()
 
-install(TARGETS plinth RUNTIME DESTINATION ${PLINTH_INSTALL_PROGRAMDIR})
+install(TARGETS plinth ${PLINTH_INSTALLED_TOOLS} RUNTIME DESTINATION ${PLINTH_INSTALL_PROGRAMDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/dist/plinth DESTINATION ${PLINTH_INSTALL_GAMESDIR})
+foreach(tool ${PLINTH_INSTALLED_TOOLS})
+    install(PROGRAMS ${CMAKE_BINARY_DIR}/dist/${tool} DESTINATION ${PLINTH_INSTALL_GAMESDIR})
+endforeach()
 # The data folders as the build made them: pictures and sounds are made at build time.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/gfx ${CMAKE_BINARY_DIR}/sfx ${CMAKE_BINARY_DIR}/maps
     DESTINATION ${PLINTH_INSTALL_DATADIR})
 install(FILES ${CMAKE_SOURCE_DIR}/dist/plinth.desktop
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/io.github.plinth_game.plinth.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/man/plinth.6 ${CMAKE_SOURCE_DIR}/dist/man/plinth-check.6
+    ${CMAKE_SOURCE_DIR}/dist/man/plinth-room-draft.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# For room designers: the documents, and the drafts of the game's own rooms as examples.
+install(FILES ${CMAKE_SOURCE_DIR}/docs/walls.md ${CMAKE_SOURCE_DIR}/docs/rooms.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(GLOB PLINTH_DRAFTS ${CMAKE_SOURCE_DIR}/drafts/[0-9][0-9].txt)
+install(FILES ${PLINTH_DRAFTS} DESTINATION ${PLINTH_INSTALL_DATADIR}/drafts)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor/
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor OPTIONAL)

@@ -4,6 +4,7 @@
 #include "level/level.h"
 #include "rules/rules.h"
 #include "shell/assets.h"
+#include "shell/display.h"
 
 #ifndef PLINTH_CHEAT_CHORD
 #error "PLINTH_CHEAT_CHORD (five letters) is set by the build"
@@ -27,7 +28,7 @@ constexpr int GROUP_PICTURE_MS = 2500;
 
 FrameOutcome show_group_picture() {
     draw_sprite(screen, group_image, 0, 0);
-    rest(GROUP_PICTURE_MS);
+    show_and_wait(GROUP_PICTURE_MS);
     return FrameOutcome::frame_goes_on;
 }
 

@@ -2,6 +2,7 @@
 #include "level/level.h"
 #include "rules/rules.h"
 #include "shell/assets.h"
+#include "shell/display.h"
 
 int reward_slot_top_left = 0, reward_slot_top_right = 0, reward_slot_bottom_right = 0,
     reward_slot_bottom_left = 0;
@@ -44,6 +45,6 @@ void check_reward_slots(int i) {
     if (reward_slot_count == REWARD_SLOT_COUNT && reward_shown != 1) {
         reward_shown = 1;
         draw_sprite(screen, cache_image, 0, 0);
-        rest(REWARD_MS);
+        show_and_wait(REWARD_MS);
     }
 }

@@ -2,6 +2,7 @@
 #include "level/level.h"
 #include "render/render.h"
 #include "rules/rules.h"
+#include "shell/display.h"
 #include "shell/shell.h"
 
 constexpr int FRAME_MS = 80;
@@ -22,7 +23,7 @@ FrameOutcome run_frame() {
     if (handle_keys() == FrameOutcome::room_ends_now) return FrameOutcome::room_ends_now;
     redraw_open_exits();
     push_statues();
-    rest(FRAME_MS);
+    show_and_wait(FRAME_MS);
     return FrameOutcome::frame_goes_on;
 }
 
@@ -40,7 +41,7 @@ void end_level() {
     } else {
         draw_sprite(screen, flash_image, 0, 0);
     }
-    rest(LEVEL_END_MS);
+    show_and_wait(LEVEL_END_MS);
     level = level + 1;
     set_map_path_level(level);
 }

@@ -1,6 +1,7 @@
 // The main menu and the pause menu: a background picture, a cursor beside entry 1 or 2.
 #include <cstdlib>
 
+#include "shell/display.h"
 #include "shell/shell.h"
 
 int menu_choice = 1;
@@ -39,12 +40,12 @@ void run_main_menu() {
             menu_choice = 1;
         if (key[KEY_ENTER]) choose_entry();
         draw_sprite(screen, backbuffer, 0, 0);
-        rest(MENU_PASS_MS);
+        show_and_wait(MENU_PASS_MS);
     }
 }
 
 void run_pause_menu() {
-    rest(PAUSE_OPEN_MS);
+    show_and_wait(PAUSE_OPEN_MS);
     draw_sprite(pause_buffer, backbuffer, 0, 0);
     menu_choice = 1;
     menu_done = 0;
@@ -59,7 +60,7 @@ void run_pause_menu() {
         else if (key[KEY_ENTER])
             choose_entry();
         draw_sprite(screen, backbuffer, 0, 0);
-        rest(MENU_PASS_MS);
+        show_and_wait(MENU_PASS_MS);
         draw_sprite(backbuffer, pause_buffer, 0, 0);
         if (menu_done == 1) return;
     }

@@ -1,4 +1,5 @@
 // The splash and the title screen, shown once after start-up, straight on the screen.
+#include "shell/display.h"
 #include "shell/shell.h"
 
 constexpr int SPLASH_MS = 2000;
@@ -7,11 +8,11 @@ constexpr int AFTER_TITLE_MS = 300;
 
 void run_title_sequence() {
     draw_sprite(screen, splash_image, 0, 0);
-    rest(SPLASH_MS);
+    show_and_wait(SPLASH_MS);
     while (!key[KEY_ENTER]) {
         draw_sprite(screen, title_screen_image, 0, 0);
-        rest(TITLE_PASS_MS);
+        show_and_wait(TITLE_PASS_MS);
     }
-    rest(AFTER_TITLE_MS);
+    show_and_wait(AFTER_TITLE_MS);
     run_main_menu();
 }

@@ -9,7 +9,12 @@
 #include <unistd.h>
 
 #include "level/level.h"
+#include "shell/display.h"
 #include "shell/shell.h"
+
+// After allegro.h, as the library asks.
+#include <X11/Xlib.h>
+#include <xalleg.h>
 
 [[noreturn]] static void fail(const char* what, const char* detail) {
     if (detail && *detail)
@@ -19,8 +24,27 @@
     exit(1);
 }
 
+// The library starts only on an X display; when none opens, the message says so and names the
+// variable that chooses it.
+[[noreturn]] static void fail_to_start() {
+    Display* x = XOpenDisplay(nullptr);
+    if (x) {
+        XCloseDisplay(x);
+        fail("cannot start the Allegro library", allegro_error);
+    }
+    const char* name = getenv("DISPLAY");
+    char detail[200];
+    if (name && *name)
+        snprintf(detail, sizeof detail, "DISPLAY is \"%.150s\"", name);
+    else
+        snprintf(detail, sizeof detail, "DISPLAY is not set");
+    fail("no X display could be opened", detail);
+}
+
 void start_library(bool fullscreen) {
-    if (allegro_init() != 0) fail("cannot start the Allegro library", allegro_error);
+    // The window's class names the game, so that desktops match the window to its menu entry.
+    xwin_set_window_name("plinth", "plinth");
+    if (allegro_init() != 0) fail_to_start();
     // rest() only waits once the timer is installed; without it the game would not be paced.
     if (install_timer() != 0) fail("cannot install the timer", allegro_error);
     if (install_keyboard() != 0) fail("cannot install the keyboard", allegro_error);
@@ -34,8 +58,11 @@ void start_library(bool fullscreen) {
     if (kept_stderr >= 0) close(kept_stderr);
     if (null_fd >= 0) close(null_fd);
     set_color_depth(16);
-    bool mode_set = false;
-    if (fullscreen) mode_set = set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) == 0;
+    // -fullscreen fills the desktop with the picture enlarged; where that cannot be had, it
+    // asks for a full-screen 640x480 mode, and the last resort is the ordinary mode.
+    bool mode_set = fullscreen && open_scaled_display();
+    if (fullscreen && !mode_set)
+        mode_set = set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) == 0;
     if (!mode_set && set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0)
         fail("cannot set the 640x480 16-bit video mode", allegro_error);
 }

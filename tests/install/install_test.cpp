@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,18 @@ TEST_F(Installed, LaysTheGameOutAsDebianDoes) {
         {"share/games/plinth/gfx/end_scene/scene_image_1.bmp", false},
         {"share/games/plinth/maps/01.map", false},
         {"share/applications/plinth.desktop", false},
+        // The room designer's tools beside the launcher, their programs beside the game's.
+        {"games/plinth-check", true},
+        {"games/plinth-room-draft", true},
+        {"lib/games/plinth/plinth-check", true},
+        {"lib/games/plinth/plinth-room-draft", true},
+        {"share/games/plinth/drafts/07.txt", false},
+        {"share/doc/plinth/walls.md", false},
+        {"share/doc/plinth/rooms.md", false},
+        {"share/man/man6/plinth.6", false},
+        {"share/man/man6/plinth-check.6", false},
+        {"share/man/man6/plinth-room-draft.6", false},
+        {"share/metainfo/io.github.plinth_game.plinth.metainfo.xml", false},
     };
     for (const auto& e : expected) {
         const std::string path = prefix + "/" + e.path;
@@ -111,8 +124,9 @@ TEST_F(Installed, CarriesEveryDataFileAndIconOfTheBuild) {
 TEST_F(Installed, DesktopEntryStartsTheLauncherWithTheIcon) {
     const std::string entry = read_file(prefix + "/share/applications/plinth.desktop");
     ASSERT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
-    for (const char* line : {"Type=Application\n", "Name=plinth\n", "Exec=plinth\n",
-                             "Icon=plinth\n", "Terminal=false\n", "Categories=Game;LogicGame;\n"})
+    for (const char* line :
+         {"Type=Application\n", "Name=plinth\n", "Exec=plinth -fullscreen\n", "Icon=plinth\n",
+          "Terminal=false\n", "Categories=Game;LogicGame;\n", "StartupWMClass=plinth\n"})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
     // Exec and Icon name the launcher on the PATH and the icon in every installed size.
     EXPECT_TRUE(is_executable_file(prefix + "/games/plinth"));
@@ -231,6 +245,151 @@ TEST_F(Installed, LauncherWithAMissingSampleStopsWithItsName) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(game.game_stderr().find("plinth: cannot load sfx/teleport.wav\n"), std::string::npos)
         << game.game_stderr();
+}
+
+// The room designer's tools, called from another folder: a room or draft path is the caller's
+// when it is there, else the game's own; the converter's room file goes to the caller's folder.
+struct ToolCall {
+    const char* name;
+    std::vector<std::string> args;  // "@" stands for the caller's folder
+    int status;
+    std::string stdout_starts;  // "@" stands for the caller's folder, "%" for the data folder
+};
+
+const ToolCall tool_calls[] = {
+    {"check_one_of_the_games_rooms",
+     {"plinth-check", "maps/04.map"},
+     0,
+     "%/maps/04.map: solvable in 25 moves, 9 pushes"},
+    {"check_the_callers_room", {"plinth-check", "room.map"}, 1, "room.map: unsolvable"},
+    {"check_a_room_found_nowhere", {"plinth-check", "no_such.map"}, 2, ""},
+    {"check_with_a_level",
+     {"plinth-check", "--level", "3", "maps/04.map"},
+     0,
+     "%/maps/04.map: solvable"},
+    {"draft_of_one_of_the_games_rooms",
+     {"plinth-room-draft", "drafts/04.txt", "maps/04.map"},
+     0,
+     ""},
+};
+
+void PrintTo(const ToolCall& call, std::ostream* out) {
+    *out << call.name;
+}
+
+std::string replace_marks(std::string text, const std::string& caller) {
+    for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, caller);
+    for (size_t at; (at = text.find('%')) != std::string::npos;) text.replace(at, 1, data_dir);
+    return text;
+}
+
+class InstalledTool : public Installed, public testing::WithParamInterface<ToolCall> {};
+
+TEST_P(InstalledTool, FindsTheGamesDataByItself) {
+    const ToolCall& call = GetParam();
+    const std::string caller = make_caller_folder();
+    ASSERT_FALSE(caller.empty());
+    // The caller's folder holds a maps/ of its own only for the converter's output.
+    fs::create_directories(caller + "/maps");
+    std::vector<std::string> argv = {prefix + "/games/" + call.args[0]};
+    for (size_t i = 1; i < call.args.size(); ++i)
+        argv.push_back(replace_marks(call.args[i], caller));
+    const std::string out = caller + "/tool.out", err = caller + "/tool.err";
+    EXPECT_EQ(run_program(argv, {}, caller, out, err, 60000), call.status) << read_file(err);
+    const std::string printed = read_file(out);
+    const std::string want = replace_marks(call.stdout_starts, caller);
+    EXPECT_EQ(printed.rfind(want, 0), 0u) << printed;
+    if (call.args[0] == std::string("plinth-room-draft")) {
+        // The room made from the game's draft is the game's room, written in the caller's
+        // folder, and the game's own room is untouched.
+        EXPECT_EQ(read_file(caller + "/maps/04.map"), read_file(data_dir + "/maps/04.map"));
+        EXPECT_FALSE(read_file(caller + "/maps/04.map").empty());
+    }
+    fs::remove_all(caller);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, InstalledTool, testing::ValuesIn(tool_calls),
+                         [](const testing::TestParamInfo<ToolCall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Software centres read the metainfo with the desktop entry that it names: the installed tree
+// as a whole validates.
+TEST_F(Installed, MetainfoAndDesktopEntryValidateTogether) {
+    if (run_program({"sh", "-c", "command -v appstreamcli"}, {}, "", "", "", 5000) != 0)
+        GTEST_SKIP() << "appstreamcli is not installed";
+    // validate-tree reads <root>/usr/share/...; the prefix stands in for /usr.
+    const std::string root = prefix + ".root";
+    fs::create_directories(root);
+    fs::create_directory_symlink(prefix, root + "/usr");
+    const std::string log = prefix + ".validate";
+    const int status =
+        run_program({"appstreamcli", "validate-tree", "--pedantic", "--no-net", "--no-color", root},
+                    {}, "", log, log, 30000);
+    const std::string said = read_file(log);
+    fs::remove_all(root);
+    std::remove(log.c_str());
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_EQ(said.find("\nI: "), std::string::npos) << said;
+    EXPECT_EQ(said.find("W: "), std::string::npos) << said;
+}
+
+// The README's per-user recipe: a build configured with the launcher's folder bin, installed
+// under ~/.local, leaves plinth and the tools on a Debian user's PATH (~/.local/bin), and the
+// menu entry's command starts the game from there.
+TEST(PerUserInstall, PutsPlinthOnThePathAndTheMenuEntryStartsIt) {
+    char pattern[] = "/tmp/plinth-home-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string home = pattern;
+    const std::string build = home + "/build";
+    const std::string log = home + "/build.log";
+    ASSERT_EQ(run_program({PLINTH_CMAKE_COMMAND, "-S", PLINTH_SOURCE_DIR, "-B", build,
+                           "-DPLINTH_INSTALL_GAMESDIR=bin", "-DBUILD_TESTING=OFF",
+                           "-DPLINTH_BENCHMARKS=OFF", "-DCMAKE_BUILD_TYPE=Release"},
+                          {}, "", log, log, 120000),
+              0)
+        << read_file(log);
+    ASSERT_EQ(
+        run_program({PLINTH_CMAKE_COMMAND, "--build", build, "-j4"}, {}, "", log, log, 300000), 0)
+        << read_file(log);
+    ASSERT_EQ(run_program({PLINTH_CMAKE_COMMAND, "--install", build, "--prefix", home + "/.local"},
+                          {}, "", log, log, 120000),
+              0)
+        << read_file(log);
+
+    // What Debian's ~/.profile puts first on the PATH once ~/.local/bin exists.
+    const std::string path = "PATH=" + home + "/.local/bin:/usr/bin:/bin";
+    const std::string entry = read_file(home + "/.local/share/applications/plinth.desktop");
+    const size_t exec = entry.find("\nExec=");
+    ASSERT_NE(exec, std::string::npos) << entry;
+    const std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
+    const std::string program = command.substr(0, command.find(' '));
+    for (const std::string& name :
+         {program, std::string("plinth-check"), std::string("plinth-room-draft")}) {
+        const std::string found = home + "/found";
+        EXPECT_EQ(run_program({"sh", "-c", "command -v " + name}, {path}, "", found, "", 5000), 0)
+            << name;
+        EXPECT_EQ(read_file(found), home + "/.local/bin/" + name + "\n");
+    }
+
+    // The menu entry's command, its program found on that PATH, started from the home folder.
+    std::vector<std::string> args;
+    std::stringstream words(command.substr(program.size()));
+    for (std::string w; words >> w;) args.push_back(w);
+    setenv("PLINTH_PROGRAM", (home + "/.local/bin/" + program).c_str(), 1);
+    {
+        WindowGame game;
+        ASSERT_TRUE(game.start(args, home)) << game.game_stderr();
+        EXPECT_TRUE(game.wait_for_picture(
+            [](BITMAP* shot) {
+                return shows_picture(shot, splash_image) || shows_picture(shot, title_screen_image);
+            },
+            5000, "menu_entry"))
+            << "see " << game.work_dir;
+        EXPECT_TRUE(game.running()) << game.game_stderr();
+    }
+    setenv("PLINTH_PROGRAM", (prefix + "/games/plinth").c_str(), 1);
+    fs::remove_all(home);
 }
 
 // Removes the temporary prefix once every test has run.

@@ -78,6 +78,36 @@ TEST(StartUp, WithoutADisplayItStopsWithOneLineAndStatus1) {
     EXPECT_EQ(read_file(out), "");
 }
 
+// The message says that no X display opened, and what DISPLAY held.
+TEST(StartUp, WithoutADisplayTheMessageNamesDisplay) {
+    struct Case {
+        std::string display;  // "" leaves DISPLAY out
+        const char* line;
+    };
+    // A display number that no server answers: the lock and socket of :2999 are not there.
+    ASSERT_NE(access("/tmp/.X11-unix/X2999", F_OK), 0);
+    for (const Case& c :
+         {Case{"", "plinth: no X display could be opened: DISPLAY is not set\n"},
+          Case{":2999", "plinth: no X display could be opened: DISPLAY is \":2999\"\n"}}) {
+        WindowGame game;
+        const std::string err = game.work_dir + "/nodisplay.err";
+        const std::vector<std::string> env = {c.display.empty() ? "DISPLAY"
+                                                                : "DISPLAY=" + c.display};
+        EXPECT_EQ(run_program({plinth_program()}, env, PLINTH_BUILD_DIR, "", err, 10000), 1);
+        EXPECT_EQ(read_file(err), c.line);
+    }
+}
+
+// Desktops match the window to the menu entry by its class, which is the game's name.
+TEST(StartUp, TheWindowsClassIsPlinth) {
+    WindowGame game;
+    ASSERT_TRUE(game.start({}));
+    std::string tree;
+    ASSERT_EQ(game.run_x_tool({"xwininfo", "-root", "-children"}, &tree), 0);
+    EXPECT_NE(tree.find("(\"plinth\" \"plinth\")"), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("\"allegro\""), std::string::npos) << tree;
+}
+
 TEST(StartUp, WithEveryAssetItShowsTheSplashForTwoSecondsThenWaitsAtTheTitle) {
     WindowGame game;
     ASSERT_TRUE(game.start({}));

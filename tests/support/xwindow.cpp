@@ -178,8 +178,9 @@ bool WindowGame::start_display() {
     for (int attempt = 0; attempt < 40; ++attempt) {
         const int n = first + attempt;
         if (display_taken(n)) continue;
+        const std::string size = std::to_string(screen_w) + "x" + std::to_string(screen_h);
         const pid_t pid = spawn(
-            {"Xvfb", ":" + std::to_string(n), "-screen", "0", "640x480x16", "-nolisten", "tcp"}, {},
+            {"Xvfb", ":" + std::to_string(n), "-screen", "0", size + "x16", "-nolisten", "tcp"}, {},
             "", "", work_dir + "/xvfb.err");
         if (pid < 0) return false;
         display = n;
@@ -211,13 +212,14 @@ bool WindowGame::start(const std::vector<std::string>& args, const std::string& 
     return !find_window || focus_window();
 }
 
-// The game's window is the one 640x480 window among the root's children: Allegro names only
-// a small helper window "plinth", so the search goes by size (nothing else runs on the display).
-static long find_game_window(const std::string& children) {
+// The game's window is the one window of the screen's size among the root's children: Allegro
+// names only a small helper window "plinth", so the search goes by size (nothing else runs on
+// the display).
+static long find_game_window(const std::string& children, const std::string& size) {
     std::stringstream lines(children);
     std::string line;
     while (std::getline(lines, line)) {
-        if (line.find(" 640x480+") == std::string::npos) continue;
+        if (line.find(" " + size + "+") == std::string::npos) continue;
         const size_t id = line.find("0x");
         if (id != std::string::npos) return std::strtol(line.c_str() + id, nullptr, 16);
     }
@@ -228,7 +230,8 @@ bool WindowGame::focus_window(int timeout_ms) {
     for (int waited = 0; window == 0; waited += 50) {
         std::string children;
         if (run_x_tool({"xwininfo", "-root", "-children"}, &children) == 0)
-            window = find_game_window(children);
+            window = find_game_window(children,
+                                      std::to_string(screen_w) + "x" + std::to_string(screen_h));
         if (window != 0) break;
         if (waited >= timeout_ms || !running()) return false;
         sleep_ms(50);
@@ -307,7 +310,16 @@ BITMAP* WindowGame::screenshot(const std::string& name) {
     if (!root) return nullptr;
     BITMAP* shot = create_bitmap(640, 480);
     clear_to_color(shot, makecol(0, 0, 0));
-    blit(root, shot, window_x, window_y, 0, 0, 640, 480);
+    if (picture_scale == 1) {
+        blit(root, shot, window_x, window_y, 0, 0, 640, 480);
+    } else {
+        const int left = window_x + (screen_w - 640 * picture_scale) / 2;
+        const int top = window_y + (screen_h - 480 * picture_scale) / 2;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                putpixel(shot, x, y,
+                         getpixel(root, left + x * picture_scale, top + y * picture_scale));
+    }
     destroy_bitmap(root);
     save_bitmap((work_dir + "/" + name + ".bmp").c_str(), shot, nullptr);
     return shot;

@@ -39,13 +39,19 @@ struct WindowGame {
     long window = 0;       // the game's X window id, 0 until found
     int window_x = 0, window_y = 0;  // the window's top-left corner on the root window
     std::string work_dir;  // a fresh folder for screenshots and the game's captured output
+    // Xvfb's screen; the game's window is looked for at this size. Set before start().
+    int screen_w = 640, screen_h = 480;
+    // The whole factor by which the game enlarges its picture, centred on the screen;
+    // screenshot() samples one pixel of each square.
+    int picture_scale = 1;
 
     WindowGame();
     ~WindowGame();
     WindowGame(const WindowGame&) = delete;
     WindowGame& operator=(const WindowGame&) = delete;
 
-    // Starts Xvfb (640x480, 16 bits) on a free display number and waits until it answers.
+    // Starts Xvfb (screen_w x screen_h, 16 bits) on a free display number and waits until it
+    // answers.
     bool start_display();
     // Starts the display if needed, then plinth (the build's binary) in dir with args, its
     // stdout and stderr captured; with find_window, waits for its window and focuses it.
@@ -65,7 +71,8 @@ struct WindowGame {
     // menu, so that the first room is running when it returns.
     void pass_title_and_menu();
 
-    // The window's 640x480 picture (taken from the root window at the window's position),
+    // The game's 640x480 picture (taken from the root window at the window's position, or
+    // sampled from the enlarged picture; the whole screen stays in work_dir/name_root.bmp),
     // loaded at the current colour depth and saved as work_dir/name.bmp (convert it to PNG to
     // look at it).
     // The caller destroys the bitmap. nullptr when the capture fails.
