@@ -13,6 +13,7 @@
 #include "key_script.h"
 #include "room_format.h"
 #include "room_search.h"
+#include "room_stats.h"
 #include "rules/rules.h"
 
 // Frames take no time here.
@@ -21,6 +22,7 @@ void rest(unsigned int) {}
 struct Options {
     int level = 0;  // 0: from the file's name
     bool solution = false;
+    bool stats = false;
     long max_positions = DEFAULT_MAX_POSITIONS;
     std::vector<std::string> rooms;
 };
@@ -28,10 +30,13 @@ struct Options {
 static int usage(const std::string& message) {
     fprintf(stderr, "plinth-check: %s\n", message.c_str());
     fprintf(stderr,
-            "usage: plinth-check [--level N] [--solution] [--max-positions K] ROOM_FILE...\n"
+            "usage: plinth-check [--level N] [--solution] [--stats] [--max-positions K] "
+            "ROOM_FILE...\n"
             "  --level N          play every room as level N (1 to 15); by default the level is\n"
             "                     the two digits of a file named NN.map, else 1\n"
             "  --solution         also print a shortest solution as a plinth-replay script\n"
+            "  --stats            measure each room over all its positions: fewest moves and\n"
+            "                     pushes, dead share, traps and the mechanics it requires\n"
             "  --max-positions K  give up undecided after K positions (default %ld)\n"
             "Rows and columns in warnings are counted from 0, as the game counts cells.\n",
             DEFAULT_MAX_POSITIONS);
@@ -114,6 +119,41 @@ static bool check_room(const std::string& path, int room_level, const Options& o
     return solvable;
 }
 
+static std::string required_names(uint8_t required) {
+    std::string names;
+    for (const Mechanic& m : mechanics)
+        if (required & m.use) names += std::string(names.empty() ? "" : ", ") + m.name;
+    return names.empty() ? "nothing" : names;
+}
+
+// Measures one room over all its positions; returns whether it was shown solvable.
+static bool stats_room(const std::string& path, int room_level, const Options& options) {
+    const RoomStats s = room_stats(path, room_level, options.max_positions);
+    const char* p = path.c_str();
+    if (!s.complete) {
+        printf("%s: stats undecided after %ld positions%s%s\n", p, s.positions,
+               s.pool_full ? ": " : "", s.pool_full ? pool_full_message() : "");
+    } else if (!s.solvable) {
+        printf("%s: unsolvable (%ld positions)\n", p, s.positions);
+    } else {
+        printf(
+            "%s: stats: fewest moves %ld (%ld pushes), fewest pushes %ld (%ld moves), "
+            "%ld positions, dead %.1f%%, lost by walking %ld, traps %zu, deep traps %ld, "
+            "requires %s (%.2f s)\n",
+            p, s.fewest_moves, s.pushes_of_fewest_moves, s.fewest_pushes, s.moves_of_fewest_pushes,
+            s.positions, 100.0 * dead_share(s), s.lost_by_walking, s.traps.size(), s.deep_traps,
+            required_names(s.required).c_str(), s.seconds);
+        if (options.solution) {
+            printf("%s: fewest-moves solution: %s\n", p,
+                   format_key_script(s.fewest_moves_solution).c_str());
+            printf("%s: fewest-pushes solution: %s\n", p,
+                   format_key_script(s.fewest_pushes_solution).c_str());
+        }
+    }
+    fflush(stdout);
+    return s.complete && s.solvable;
+}
+
 int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -127,6 +167,8 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc || !read_number(argv[++i], 1, 1000000000, &n))
                 return usage("--max-positions takes a number of at least 1");
             options.max_positions = n;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (arg == "--solution") {
             options.solution = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -148,7 +190,9 @@ int main(int argc, char** argv) {
             continue;
         }
         const int room_level = options.level ? options.level : level_of_name(path);
-        if (!check_room(path, room_level, options) && status == 0) status = 1;
+        const bool ok = options.stats ? stats_room(path, room_level, options)
+                                      : check_room(path, room_level, options);
+        if (!ok && status == 0) status = 1;
     }
     return status;
 }

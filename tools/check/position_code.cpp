@@ -101,3 +101,18 @@ bool same_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b) {
 int reward_flags_of(const uint8_t* code) {
     return (code[2] >> 1) & 15;
 }
+
+void player_of_code(const uint8_t* code, int* col, int* row) {
+    *col = code[0];
+    *row = code[1];
+}
+
+void statue_of_code(const uint8_t* code, int i, int* col, int* row) {
+    const uint8_t* p = code + HEADER_BYTES + 2 * i;
+    *col = p[0];
+    *row = p[1] == GONE_BYTE ? STATUE_GONE_ROW : p[1];
+}
+
+bool switch_of_code(const uint8_t* code) {
+    return code[2] & 1;
+}

@@ -28,3 +28,9 @@ void restore_position(const RoomBase& base, const uint8_t* code, size_t size);
 int reward_flags_of(const uint8_t* code);
 // Whether two codes of the room hold the same statue entries: a step between them pushed none.
 bool same_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b);
+// The player's cell in a code.
+void player_of_code(const uint8_t* code, int* col, int* row);
+// Statue i's cell in a code; its row is STATUE_GONE_ROW once it has left.
+void statue_of_code(const uint8_t* code, int i, int* col, int* row);
+// Whether the switch is pressed in a code.
+bool switch_of_code(const uint8_t* code);
