@@ -18,7 +18,10 @@ BITMAP* one_pixel_bitmap() {
 }
 
 Frame play_move(int m, SearchGoal goal) {
-    hold_keys(move_keys[m]);
+    // Only the move keys are ever held during a search (enter_search lets go of every key), so
+    // setting these five holds exactly move m's keys.
+    for (int k = 0; k < static_cast<int>(move_keys.size()); ++k)
+        key[move_keys[k][0]] = k == m ? 1 : 0;
     const FrameOutcome outcome = run_frame();
     if (outcome == FrameOutcome::room_ends_now) return {true, false};
     if (goal == SearchGoal::finish_room) return {false, level_done == 1};
@@ -40,6 +43,7 @@ SavedRun enter_search() {
     for (int k = 0; k < KEY_MAX; ++k) saved.keys[k] = key[k];
     screen = tiny_screen;
     backbuffer = tiny_backbuffer;
+    hold_keys({});
     return saved;
 }
 

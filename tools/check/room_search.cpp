@@ -67,6 +67,7 @@ SearchResult search_room(const std::string& room_path, int room_level, SearchGoa
     PositionStore store;
     store.pool_limit = pool_limit;
     std::vector<uint8_t> here, child;
+    TrackedCells tracked;
     encode_position(base, &here);
     uint32_t index = 0;
     add_position(&store, here.data(), here.size(), 0, 0, true, &index);
@@ -77,9 +78,9 @@ SearchResult search_room(const std::string& room_path, int room_level, SearchGoa
 
     SearchResult result{SearchVerdict::impossible, 0, 0, 0, 0.0, {}, false};
     // Positions beyond max_positions are not kept: meeting one leaves the room undecided.
-    auto room_left = [&] { return static_cast<long>(store.hash.size()) < max_positions; };
-    for (uint32_t head = 0; head < store.hash.size() && result.verdict == SearchVerdict::impossible;
-         ++head) {
+    auto room_left = [&] { return static_cast<long>(position_count(store)) < max_positions; };
+    for (uint32_t head = 0;
+         head < position_count(store) && result.verdict == SearchVerdict::impossible; ++head) {
         here.assign(code_of(store, head), code_of(store, head) + code_size(store, head));
         for (int m = 0; m < move_count; ++m) {
             if (m == RESTART_MOVE) {
@@ -87,10 +88,11 @@ SearchResult search_room(const std::string& room_path, int room_level, SearchGoa
                 if (restarted[flags]) continue;
                 restarted[flags] = true;
             }
-            restore_position(base, here.data(), here.size());
+            restore_tracked(base, here.data(), here.size(), &tracked);
             const Frame frame = play_move(m, goal);
+            track_frame(base, here.data(), &tracked);
             if (frame.reached) {
-                encode_position(base, &child);
+                encode_tracked(base, &tracked, &child);
                 trace_back(store, base, head, m, &result);
                 if (!same_statues(base, child.data(), here.data())) ++result.pushes;
                 result.verdict = SearchVerdict::found;
@@ -98,9 +100,13 @@ SearchResult search_room(const std::string& room_path, int room_level, SearchGoa
             }
             if (frame.ended) {
                 if (m < ARROW_MOVES) continue;  // a death or the room's end leads nowhere
+                // The room is read again from its file: nothing is known of the map.
                 start_room_again();
+                tracked.whole_map = true;
+                encode_position(base, &child);
+            } else {
+                encode_tracked(base, &tracked, &child);
             }
-            encode_position(base, &child);
             if (child == here) continue;
             const Added added = add_position(&store, child.data(), child.size(), head,
                                              static_cast<uint8_t>(m), room_left(), &index);
@@ -111,7 +117,7 @@ SearchResult search_room(const std::string& room_path, int room_level, SearchGoa
             }
         }
     }
-    result.positions = static_cast<long>(store.hash.size());
+    result.positions = static_cast<long>(position_count(store));
     set_up_checked_room(room_path, room_level);
     leave_search(saved);
     result.seconds =
