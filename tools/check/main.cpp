@@ -10,14 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "headless.h"
 #include "key_script.h"
 #include "room_format.h"
 #include "room_search.h"
 #include "room_stats.h"
 #include "rules/rules.h"
-
-// Frames take no time here.
-void rest(unsigned int) {}
 
 struct Options {
     int level = 0;  // 0: from the file's name
@@ -179,7 +177,7 @@ int main(int argc, char** argv) {
     }
     if (options.rooms.empty()) return usage("give at least one room file");
 
-    start_search_headless();
+    start_headless(STAND_IN_PICTURES);
     int status = 0;
     for (const std::string& path : options.rooms) {
         if (FILE* f = fopen(path.c_str(), "r")) {

@@ -1,6 +1,8 @@
 #include "room_play.h"
 
+#include "headless.h"
 #include "level/level.h"
+#include "room_driver.h"
 #include "rules/rules.h"
 #include "shell/shell.h"
 
@@ -18,54 +20,44 @@ BITMAP* one_pixel_bitmap() {
 }
 
 Frame play_move(int m, SearchGoal goal) {
-    // Only the move keys are ever held during a search (enter_search lets go of every key), so
-    // setting these five holds exactly move m's keys.
-    for (int k = 0; k < static_cast<int>(move_keys.size()); ++k)
-        key[move_keys[k][0]] = k == m ? 1 : 0;
-    const FrameOutcome outcome = run_frame();
-    if (outcome == FrameOutcome::room_ends_now) return {true, false};
-    if (goal == SearchGoal::finish_room) return {false, level_done == 1};
+    const RoomEnd end = play_frame(move_keys[m]);
+    const bool finished = end == RoomEnd::exit;
+    if (end != RoomEnd::goes_on && !finished) return {true, false};
+    if (goal == SearchGoal::finish_room) return {false, finished};
     // Looking for the reward, a room that is finished is over like one that ended at once.
-    return {level_done == 1, reward_slot_count == 4};
+    return {finished, reward_slot_count == 4};
 }
 
 void start_room_again() {
-    hold_keys({});
-    end_level();
+    end_room();
     set_up_room();
 }
 
 SavedRun enter_search() {
-    static BITMAP* tiny_screen = one_pixel_bitmap();
     static BITMAP* tiny_backbuffer = one_pixel_bitmap();
-    SavedRun saved{screen, backbuffer, {}, {}};
+    SavedRun saved{presenting(), backbuffer, {}, {}};
     for (size_t k = 0; k < reward_state.size(); ++k) saved.reward[k] = *reward_state[k];
     for (int k = 0; k < KEY_MAX; ++k) saved.keys[k] = key[k];
-    screen = tiny_screen;
+    set_presenting(false);
     backbuffer = tiny_backbuffer;
-    hold_keys({});
     return saved;
 }
 
 void leave_search(const SavedRun& saved) {
-    screen = saved.screen;
+    set_presenting(saved.presenting);
     backbuffer = saved.backbuffer;
     for (size_t k = 0; k < reward_state.size(); ++k) *reward_state[k] = saved.reward[k];
     for (int k = 0; k < KEY_MAX; ++k) key[k] = saved.keys[k];
 }
 
 void clear_reward_state() {
-    for (int* flag : reward_state) *flag = 0;
+    reset_reward_flags();
 }
 
 void set_up_checked_room(const std::string& room_path, int room_level) {
-    static std::string kept_path;  // command_line_room points into it
-    kept_path = room_path;
-    command_line_room = kept_path.c_str();
     // A shipped room is read over a cleared map; a command-line room would not be. A room
     // without a start cell starts where the first room of a run would, at column 0, row 0.
     for (TileRow& row : tile_map) row.fill(TILE_FLOOR);
     player_col = player_row = 0;
-    level = room_level;
-    set_up_room();
+    set_up_room_file(room_path, room_level);
 }

@@ -23,18 +23,19 @@ struct Frame {
 
 // A one-pixel blank bitmap: painting into it is clipped to next to nothing.
 BITMAP* one_pixel_bitmap();
-// Holds move m's keys and plays one frame of the game.
+// Holds move m's keys and plays one frame of the game through the room driver.
 Frame play_move(int m, SearchGoal goal);
 // A restart in the search for the reward: the game's level end and room set-up, which keep the
 // reward flags.
 void start_room_again();
 
 struct SavedRun {
-    BITMAP *screen, *backbuffer;
+    bool presenting;
+    BITMAP* backbuffer;
     std::array<int, 6> reward;
     std::array<char, KEY_MAX> keys;
 };
-// Points screen and backbuffer at one-pixel bitmaps and keeps what the search will change.
+// Presents nothing, points backbuffer at a one-pixel bitmap and keeps what the search changes.
 SavedRun enter_search();
 // Puts back what enter_search kept.
 void leave_search(const SavedRun& saved);

@@ -2,11 +2,8 @@
 
 #include <allegro.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "level/level.h"
 #include "position_code.h"
@@ -14,20 +11,6 @@
 #include "room_play.h"
 #include "rules/rules.h"
 #include "shell/shell.h"
-
-void start_search_headless() {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        fprintf(stderr, "cannot start Allegro without a display\n");
-        exit(1);
-    }
-    set_color_depth(16);
-    screen = one_pixel_bitmap();
-    backbuffer = one_pixel_bitmap();
-    pause_buffer = one_pixel_bitmap();
-    for (const ImageEntry& image : image_catalogue) *image.handle = one_pixel_bitmap();
-    for (const SampleEntry& sample : sample_catalogue)
-        *sample.handle = create_sample(8, 0, 11025, 1);
-}
 
 static void trace_back(const PositionStore& s, const RoomBase& base, uint32_t last_parent,
                        int last_move, SearchResult* result) {
