@@ -20,12 +20,17 @@ BITMAP* one_pixel_bitmap() {
 }
 
 Frame play_move(int m, SearchGoal goal) {
-    const RoomEnd end = play_frame(move_keys[m]);
-    const bool finished = end == RoomEnd::exit;
-    if (end != RoomEnd::goes_on && !finished) return {true, false};
-    if (goal == SearchGoal::finish_room) return {false, finished};
+    // The room driver's play_frame releases every key of Allegro's volatile key array before it
+    // holds the move's; over the millions of moves of a search that is a fifth of the time. Only
+    // the five move keys are ever held during a search (enter_search releases them all), so the
+    // search sets those five and plays the game's frame itself.
+    for (int k = 0; k < static_cast<int>(move_keys.size()); ++k)
+        key[move_keys[k][0]] = k == m ? 1 : 0;
+    const FrameOutcome outcome = run_frame();
+    if (outcome == FrameOutcome::room_ends_now) return {true, false};
+    if (goal == SearchGoal::finish_room) return {false, level_done == 1};
     // Looking for the reward, a room that is finished is over like one that ended at once.
-    return {finished, reward_slot_count == 4};
+    return {level_done == 1, reward_slot_count == 4};
 }
 
 void start_room_again() {
@@ -34,17 +39,23 @@ void start_room_again() {
 }
 
 SavedRun enter_search() {
+    static BITMAP* tiny_screen = one_pixel_bitmap();
     static BITMAP* tiny_backbuffer = one_pixel_bitmap();
-    SavedRun saved{presenting(), backbuffer, {}, {}};
+    SavedRun saved{presenting(), screen, backbuffer, {}, {}};
     for (size_t k = 0; k < reward_state.size(); ++k) saved.reward[k] = *reward_state[k];
     for (int k = 0; k < KEY_MAX; ++k) saved.keys[k] = key[k];
     set_presenting(false);
+    // The moves' frames are played without the room driver (see play_move), so the search
+    // points screen at a stand-in itself.
+    screen = tiny_screen;
     backbuffer = tiny_backbuffer;
+    hold_keys({});
     return saved;
 }
 
 void leave_search(const SavedRun& saved) {
     set_presenting(saved.presenting);
+    screen = saved.screen;
     backbuffer = saved.backbuffer;
     for (size_t k = 0; k < reward_state.size(); ++k) *reward_state[k] = saved.reward[k];
     for (int k = 0; k < KEY_MAX; ++k) key[k] = saved.keys[k];

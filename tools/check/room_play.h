@@ -23,7 +23,7 @@ struct Frame {
 
 // A one-pixel blank bitmap: painting into it is clipped to next to nothing.
 BITMAP* one_pixel_bitmap();
-// Holds move m's keys and plays one frame of the game through the room driver.
+// Holds move m's keys and plays one frame of the game (run_frame).
 Frame play_move(int m, SearchGoal goal);
 // A restart in the search for the reward: the game's level end and room set-up, which keep the
 // reward flags.
@@ -31,11 +31,12 @@ void start_room_again();
 
 struct SavedRun {
     bool presenting;
-    BITMAP* backbuffer;
+    BITMAP *screen, *backbuffer;
     std::array<int, 6> reward;
     std::array<char, KEY_MAX> keys;
 };
-// Presents nothing, points backbuffer at a one-pixel bitmap and keeps what the search changes.
+// Presents nothing, points screen and backbuffer at one-pixel bitmaps, releases every key and
+// keeps what the search changes.
 SavedRun enter_search();
 // Puts back what enter_search kept.
 void leave_search(const SavedRun& saved);
