@@ -107,6 +107,7 @@ void explore_room(const std::string& room_path, int room_level, long max_positio
     g->player_cells.assign(ROOM_COLS * ROOM_ROWS, 0);
     g->complete = true;
     g->pool_full = false;
+    g->edge_blood.assign(ROOM_COLS * ROOM_ROWS, 0);
 
     std::vector<uint8_t> here;
     std::array<std::vector<uint8_t>, ARROW_MOVES> children;
@@ -129,6 +130,8 @@ void explore_room(const std::string& room_path, int room_level, long max_positio
             const Frame frame = play_move(m, SearchGoal::finish_room);
             track_frame(g->base, here.data(), &tracked);
             to[m] = MOVE_NOWHERE;
+            if (frame.ended && player_died == 1 && leaves_grid(p_col, p_row, m))
+                g->edge_blood[player_row * ROOM_COLS + player_col] = 1;
             if (frame.reached) {
                 to[m] = MOVE_FINISHES;
                 if (is_cube_quarter(tile_map[player_row][player_col])) uses[m] |= USE_CUBE_FINISH;

@@ -32,6 +32,7 @@ struct RoomGraph {
     std::vector<uint32_t> next;  // next[4 * i + m]: position after arrow move m from i
     std::vector<uint8_t> uses;   // uses[4 * i + m]: MoveUse bits of that move
     std::vector<uint8_t> player_cells;  // 1 for each cell (row * 40 + col) the player stands on
+    std::vector<uint8_t> edge_blood;    // 1 for each cell that a step across an edge dies on
     bool complete;                      // every reachable position is in the graph
     bool pool_full;                     // incomplete because the position pool was full
     double seconds;

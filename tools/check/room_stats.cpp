@@ -221,6 +221,7 @@ RoomStats room_stats(const std::string& room_path, int room_level, long max_posi
     s.complete = g.complete;
     s.pool_full = g.pool_full;
     s.positions = static_cast<long>(position_count(g.store));
+    for (uint8_t b : g.edge_blood) s.edge_deaths += b;
     if (g.complete) {
         const std::vector<uint8_t> alive = alive_positions(g);
         for (uint8_t a : alive) s.dead += a ? 0 : 1;

@@ -39,6 +39,7 @@ struct RoomStats {
     std::vector<KeyFrame> fewest_pushes_solution;
     long dead;             // positions from which the room can no longer be finished
     long lost_by_walking;  // dead positions reachable from the start without a push
+    long edge_deaths;      // blood cells that a step across an edge lands on
     std::vector<Trap> traps;
     long deep_traps;
     uint8_t required;  // MoveUse bits of the mechanics required
