@@ -171,10 +171,13 @@ static int judge_rooms(const std::vector<std::pair<std::string, int>>& rooms,
     }
     if (options.mode == Mode::table) {
         SearchResult reward{SearchVerdict::impossible, 0, 0, 0, 0.0, {}, false};
+        bool with_reward = false;
         for (const auto& [path, room_level] : rooms)
-            if (room_level == REWARD_LEVEL)
+            if (room_level == REWARD_LEVEL) {
                 reward = search_room(path, room_level, SearchGoal::earn_reward);
-        printf("%s", rooms_table(measured, words, reward).c_str());
+                with_reward = true;
+            }
+        printf("%s", rooms_table(measured, words, with_reward ? &reward : nullptr).c_str());
         return 0;
     }
     const std::vector<std::string> wrong = options.mode == Mode::claims

@@ -9,7 +9,7 @@ static std::string figure(long n) {
 }
 
 std::string rooms_table(const std::vector<MeasuredRoom>& rooms,
-                        const std::map<int, RoomWords>& words, const SearchResult& reward) {
+                        const std::map<int, RoomWords>& words, const SearchResult* reward) {
     std::string t =
         "# The rooms\n"
         "\n"
@@ -40,11 +40,9 @@ std::string rooms_table(const std::vector<MeasuredRoom>& rooms,
              figure(static_cast<long>(s.traps.size())) + ") | " + share + " | " +
              required_names(s.required) + " |\n";
     }
-    t += "\n";
-    if (reward.verdict == SearchVerdict::found)
-        t += "Room 3's hidden reward can be earned in " + figure(reward.moves) + " moves, " +
-             figure(reward.pushes) + " pushes.\n";
-    else
-        t += "Room 3's hidden reward cannot be shown reachable.\n";
-    return t;
+    if (!reward) return t;
+    if (reward->verdict == SearchVerdict::found)
+        return t + "\nRoom 3's hidden reward can be earned in " + figure(reward->moves) +
+               " moves, " + figure(reward->pushes) + " pushes.\n";
+    return t + "\nRoom 3's hidden reward cannot be shown reachable.\n";
 }

@@ -8,6 +8,7 @@
 #include "room_rules.h"
 #include "room_search.h"
 
-// The whole of docs/rooms.md. reward is room 3's search for its hidden reward.
+// The whole of docs/rooms.md. reward is room 3's search for its hidden reward, or nullptr
+// where room 3 is not among the rooms.
 std::string rooms_table(const std::vector<MeasuredRoom>& rooms,
-                        const std::map<int, RoomWords>& words, const SearchResult& reward);
+                        const std::map<int, RoomWords>& words, const SearchResult* reward);
