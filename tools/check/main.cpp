@@ -25,9 +25,6 @@
 #include "stats_report.h"
 #include "rules/rules.h"
 
-// A room's whole graph takes about 100 bytes a position: 8 million stay within 1 GiB.
-constexpr long STATS_MAX_POSITIONS = 8000000;
-
 enum class Mode { check, stats, json, table, claims, rules };
 
 struct Options {

@@ -46,6 +46,9 @@ struct RoomStats {
     double seconds;
 };
 
+// A room's whole graph takes about 100 bytes a position: 8 million stay within 1 GiB.
+constexpr long STATS_MAX_POSITIONS = 8000000;
+
 // Explores the room and measures it. The level state is left at the room's start.
 RoomStats room_stats(const std::string& room_path, int room_level, long max_positions,
                      uint64_t pool_limit = POOL_LIMIT);
