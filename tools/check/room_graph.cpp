@@ -124,9 +124,13 @@ void explore_room(const std::string& room_path, int room_level, long max_positio
         // first children are on their way while the later moves play.
         std::array<uint32_t, ARROW_MOVES> to, hash;
         std::array<uint8_t, ARROW_MOVES> uses{};
+        // A move that changed nothing leaves the level state as the restore made it (but for
+        // facing, which the next move sets first): the next move needs no restore.
+        bool still_here = false;
         for (int m = 0; m < ARROW_MOVES; ++m) {
             std::vector<uint8_t>& child = children[m];
-            restore_tracked(g->base, here.data(), here.size(), &tracked);
+            if (!still_here) restore_tracked(g->base, here.data(), here.size(), &tracked);
+            still_here = false;
             const Frame frame = play_move(m, SearchGoal::finish_room);
             track_frame(g->base, here.data(), &tracked);
             to[m] = MOVE_NOWHERE;
@@ -140,7 +144,10 @@ void explore_room(const std::string& room_path, int room_level, long max_positio
             } else if (!frame.ended) {
                 const bool on_quarter = is_cube_quarter(tile_map[player_row][player_col]);
                 encode_tracked(g->base, &tracked, &child);
-                if (child == here) continue;
+                if (child == here) {
+                    still_here = true;
+                    continue;
+                }
                 to[m] = TO_BE_LOOKED_UP;
                 hash[m] = hash_code(child.data(), child.size());
                 prefetch_slot(g->store, hash[m]);
