@@ -9,7 +9,10 @@
 
 // Layout: player column, player row, flags (bit 0 the switch, bits 1-4 the reward slots), then
 // two bytes per statue (column, row; a statue that has left has row GONE_BYTE), then three bytes
-// per cell that differs from the stamped start (cell index low, high, tile code).
+// (cell index low, high, tile code) per cell that differs from what the rest of the code implies:
+// the bare room with a statue at each statue's cell, the player at the player's and the exits
+// over both, as the frame leaves them. Most positions then need no cell at all; those that do
+// hold a cube quarter walked away, the switch's cell left by a statue and the like.
 constexpr size_t HEADER_BYTES = 3;
 constexpr uint8_t GONE_BYTE = 255;
 
@@ -28,6 +31,10 @@ static uint8_t small_value(int v, const char* what) {
 void take_room_base(RoomBase* base, bool with_reward) {
     stamp_player_and_exits();
     base->stamped_map = tile_map;
+    base->bare_map = tile_map;
+    for (TileRow& row : base->bare_map)
+        for (int32_t& code : row)
+            if (code == TILE_PLAYER || code == TILE_STATUE) code = TILE_FLOOR;
     base->level = level;
     base->statue_count = statue_count;
     base->with_reward = with_reward;
@@ -57,12 +64,42 @@ static void encode_cell(int cell, std::vector<uint8_t>* out) {
     out->push_back(small_value(tile_map[cell / ROOM_COLS][cell % ROOM_COLS], "tile code"));
 }
 
+// What the code's header implies for the cell (col, row), with the level state's player and
+// statues.
+static int32_t implied_code(const RoomBase& base, int col, int row) {
+    if (base.stamped_map[row][col] == TILE_EXIT) return TILE_EXIT;
+    if (col == player_col && row == player_row) return TILE_PLAYER;
+    for (int i = 0; i < base.statue_count; ++i)
+        if (statue_cols[i] == col && statue_rows[i] == row) return TILE_STATUE;
+    return base.bare_map[row][col];
+}
+
+// Writes the statues and the player (not over exits) into tile_map, on top of the bare room;
+// calls track(cell) for each cell written.
+template <typename F>
+static void write_implied(const RoomBase& base, F track) {
+    for (int i = 0; i < base.statue_count; ++i) {
+        if (statue_rows[i] == STATUE_GONE_ROW) continue;
+        const int col = statue_cols[i], row = statue_rows[i];
+        if (base.stamped_map[row][col] != TILE_EXIT) tile_map[row][col] = TILE_STATUE;
+        track(row * ROOM_COLS + col);
+    }
+    if (base.stamped_map[player_row][player_col] != TILE_EXIT)
+        tile_map[player_row][player_col] = TILE_PLAYER;
+    track(player_row * ROOM_COLS + player_col);
+}
+
 void encode_position(const RoomBase& base, std::vector<uint8_t>* out) {
     stamp_player_and_exits();
     encode_header(base, out);
+    const TileMap now_map = tile_map;
+    tile_map = base.bare_map;
+    write_implied(base, [](int) {});
+    const TileMap implied = tile_map;
+    tile_map = now_map;
     for (int row = 0; row < ROOM_ROWS; ++row) {
         const TileRow& now = tile_map[row];
-        const TileRow& then = base.stamped_map[row];
+        const TileRow& then = implied[row];
         // Most rows are as the room began; one comparison of the row passes them.
         if (std::memcmp(now.data(), then.data(), sizeof now) == 0) continue;
         for (int col = 0; col < ROOM_COLS; ++col) {
@@ -89,7 +126,7 @@ void encode_tracked(const RoomBase& base, TrackedCells* tracked, std::vector<uin
     encode_header(base, out);
     each_tracked(*tracked, [&](int cell) {
         const int row = cell / ROOM_COLS, col = cell % ROOM_COLS;
-        if (tile_map[row][col] != base.stamped_map[row][col]) encode_cell(cell, out);
+        if (tile_map[row][col] != implied_code(base, col, row)) encode_cell(cell, out);
     });
 }
 
@@ -122,8 +159,9 @@ static const uint8_t* cells_of(const RoomBase& base, const uint8_t* code) {
 }
 
 void restore_position(const RoomBase& base, const uint8_t* code, size_t size) {
-    tile_map = base.stamped_map;
+    tile_map = base.bare_map;
     restore_header(base, code);
+    write_implied(base, [](int) {});
     for (const uint8_t *p = cells_of(base, code), *end = code + size; p < end; p += 3) {
         const int cell = p[0] | (p[1] << 8);
         tile_map[cell / ROOM_COLS][cell % ROOM_COLS] = p[2];
@@ -132,17 +170,19 @@ void restore_position(const RoomBase& base, const uint8_t* code, size_t size) {
 
 void restore_tracked(const RoomBase& base, const uint8_t* code, size_t size,
                      TrackedCells* tracked) {
+    // Outside the tracked cells tile_map is the bare room.
     if (tracked->whole_map) {
-        tile_map = base.stamped_map;
+        tile_map = base.bare_map;
     } else {
         each_tracked(*tracked, [&](int cell) {
             tile_map[cell / ROOM_COLS][cell % ROOM_COLS] =
-                base.stamped_map[cell / ROOM_COLS][cell % ROOM_COLS];
+                base.bare_map[cell / ROOM_COLS][cell % ROOM_COLS];
         });
     }
     tracked->whole_map = false;
     tracked->bits.fill(0);
     restore_header(base, code);
+    write_implied(base, [&](int cell) { track_cell(tracked, cell); });
     for (const uint8_t *p = cells_of(base, code), *end = code + size; p < end; p += 3) {
         const int cell = p[0] | (p[1] << 8);
         tile_map[cell / ROOM_COLS][cell % ROOM_COLS] = p[2];

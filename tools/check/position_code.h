@@ -1,6 +1,6 @@
 // Positions of one room between two frames, packed into a few bytes so that a search can keep
 // millions of them: the player's cell, the switch latch, the statue entries in list order, the
-// reward flags where they count, and the cells of tile_map that differ from the room's start.
+// reward flags where they count, and the cells of tile_map that differ from what those imply.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 // What stays the same for the whole room, taken once after set_up_room.
 struct RoomBase {
     TileMap stamped_map;  // tile_map of the room's start after stamp_player_and_exits
+    TileMap bare_map;     // the same with floor at the player's and the statues' cells
     int level;
     int statue_count;
     bool with_reward;  // the four reward flags belong to a position
@@ -40,12 +41,12 @@ struct TrackedCells {
 // Adds a cell (row * ROOM_COLS + col) to the tracked ones.
 void track_cell(TrackedCells* tracked, int cell);
 // restore_position, writing back only the tracked cells and the code's; tracked becomes the
-// code's cells.
+// code's cells, the statues' and the player's.
 void restore_tracked(const RoomBase& base, const uint8_t* code, size_t size, TrackedCells* tracked);
 // Notes the cells that the frame just played from the position with code `before` can have
 // written: the player's and every statue's cell before and after.
 void track_frame(const RoomBase& base, const uint8_t* before, TrackedCells* tracked);
-// encode_position, comparing only the tracked cells with the room's start.
+// encode_position, comparing only the tracked cells with what the code implies.
 void encode_tracked(const RoomBase& base, TrackedCells* tracked, std::vector<uint8_t>* out);
 // The reward flags of a code as four bits (top left, top right, bottom right, bottom left).
 int reward_flags_of(const uint8_t* code);
