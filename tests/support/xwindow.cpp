@@ -1,8 +1,8 @@
 #include "xwindow.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -163,37 +163,51 @@ int WindowGame::run_x_tool(const std::vector<std::string>& argv, std::string* ou
     return status;
 }
 
-static bool display_taken(int n) {
-    struct stat st;
-    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-    return stat(lock.c_str(), &st) == 0 || stat(sock.c_str(), &st) == 0;
+// Reads the display number that Xvfb writes to its -displayfd pipe once it accepts clients;
+// -1 when it writes none within timeout_ms.
+static int read_display_number(int fd, int timeout_ms) {
+    std::string text;
+    for (int waited = 0; waited < timeout_ms && text.find('\n') == std::string::npos;) {
+        pollfd ready{fd, POLLIN, 0};
+        const int n = poll(&ready, 1, 100);
+        waited += 100;
+        if (n <= 0) continue;
+        char buf[16];
+        const ssize_t got = read(fd, buf, sizeof buf);
+        if (got <= 0) break;  // Xvfb ended without a display
+        text.append(buf, got);
+    }
+    if (text.find('\n') == std::string::npos) return -1;
+    return std::atoi(text.c_str());
 }
 
 bool WindowGame::start_display() {
     if (xvfb_pid > 0) return true;
-    // Each test program looks for its own display from a number given by its pid, so that
-    // several of them can run at once.
-    const int first = 60 + static_cast<int>(getpid() % 400);
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const int n = first + attempt;
-        if (display_taken(n)) continue;
-        const pid_t pid = spawn(
-            {"Xvfb", ":" + std::to_string(n), "-screen", "0", "640x480x16", "-nolisten", "tcp"}, {},
-            "", "", work_dir + "/xvfb.err");
-        if (pid < 0) return false;
-        display = n;
+    // Xvfb takes a display number that no other server holds and says which: no guessing at
+    // numbers that other programs on the machine may be using.
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    fcntl(fds[1], F_SETFD, 0);  // the write end goes to Xvfb
+    const pid_t pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                             "640x480x16", "-nolisten", "tcp"},
+                            {}, "", "", work_dir + "/xvfb.err");
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return false;
+    }
+    display = read_display_number(fds[0], 20000);
+    close(fds[0]);
+    if (display >= 0) {
         for (int waited = 0; waited < 10000; waited += 50) {
-            int raw;
-            if (waitpid(pid, &raw, WNOHANG) == pid) break;  // lost the race for this number
             if (run_x_tool({"xdpyinfo"}, nullptr, 2000) == 0) {
                 xvfb_pid = pid;
                 return true;
             }
             sleep_ms(50);
         }
-        kill_group(pid);
     }
+    kill_group(pid);
     display = -1;
     return false;
 }
