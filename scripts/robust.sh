@@ -5,7 +5,7 @@
 # memcheck of a headless playthrough.
 # Every step runs; the script fails when any of them did.
 # Usage: scripts/robust.sh [BUILD_DIR]   (BUILD_DIR: the normal build, default build/)
-#   PLINTH_FUZZ_SECONDS (default 60) bounds the fuzzer.
+#   PLINTH_FUZZ_RUNS and PLINTH_FUZZ_SECONDS bound the fuzzer (see fuzz/run.sh).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -70,7 +70,7 @@ sanitize_in_fresh_clone() {
     return $status
 }
 
-step "fuzzer (${PLINTH_FUZZ_SECONDS:-60} s)" "$root/fuzz/run.sh" "${PLINTH_FUZZ_SECONDS:-60}"
+step "fuzzer and its coverage" "$root/fuzz/run.sh"
 # The window tests run in the normal build; under the sanitizers on a loaded CI machine their
 # waits for the window would be the flaky part.
 step "sanitizer build and headless tests, fresh clone in a private folder" \

@@ -39,8 +39,7 @@ TEST(KeptFuzzInputs, PlayToASoundLevelState) {
         start_test_game();
         const std::string bytes = bytes_of(fixture_path(name));
         testing::internal::CaptureStdout();
-        play_fuzz_input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
-                        write_fixture("fuzz_input.map", ""));
+        play_fuzz_input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         testing::internal::GetCapturedStdout();
         EXPECT_TRUE(player_col >= 0 && player_col < ROOM_COLS && player_row >= 0 &&
                     player_row < ROOM_ROWS);
