@@ -9,15 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "headless.h"
 #include "room_search.h"
 #include "rules/rules.h"
 
 #ifndef PLINTH_MAPS_DIR
 #define PLINTH_MAPS_DIR "maps"
 #endif
-
-// Frames take no time here.
-void rest(unsigned int) {}
 
 struct ShippedRoom {
     std::string name, path;
@@ -82,7 +80,7 @@ static void BM_check_all_rooms(benchmark::State& state) {
 BENCHMARK(BM_check_all_rooms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    start_search_headless();
+    start_headless(STAND_IN_PICTURES);
     // One benchmark per room as well, to show which room costs the most.
     for (const ShippedRoom& room : shipped_rooms()) {
         benchmark::RegisterBenchmark(("BM_check_room/" + room.name.substr(0, 2)).c_str(),

@@ -1,5 +1,6 @@
-// Frame, tile layer, asset loading and replay speed, each beside the reference it is judged
-// against: the present of the back buffer alone, or the present plus one draw per cell.
+// Frame, tile layer, asset loading, replay and soak speed, each beside the reference it is
+// judged against: the present of the back buffer alone, the present plus one draw per cell, or
+// the same run presenting every frame.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <dirent.h>
@@ -15,15 +16,14 @@
 #include "level/level.h"
 #include "render/render.h"
 #include "replay_run.h"
+#include "room_driver.h"
 #include "rules/rules.h"
 #include "shell/shell.h"
+#include "soak.h"
 
 #ifndef PLINTH_BENCH_ROOM
 #define PLINTH_BENCH_ROOM "busy.map"
 #endif
-
-// Frames take no time here: only the work of a frame is measured.
-void rest(unsigned int) {}
 
 struct BenchRoom {
     std::string path;  // absolute
@@ -76,9 +76,7 @@ static void set_up_busiest_room() {
         started = true;
     }
     reset_run_state();
-    command_line_room = busiest_room().path.c_str();
-    level = busiest_room().level;
-    set_up_room();
+    set_up_room_file(busiest_room().path, busiest_room().level);
 }
 
 static void BM_present(benchmark::State& state) {
@@ -161,8 +159,14 @@ static std::vector<KeyFrame> shuffling_keys(int frames) {
     return keys;
 }
 
-// The replay tool's work: every room set up and played from the script until the script or the
-// room ends, as plinth-replay does, with painting.
+static void count_replay_frames(benchmark::State& state, long frames, long replays) {
+    state.counters["frames_per_replay"] = static_cast<double>(frames) / replays;
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+
+// The replay tool's work without a screenshot: every room set up and played from the script
+// until the script or the room ends, as plinth-replay does, painting but presenting nothing.
 static void BM_replay(benchmark::State& state) {
     set_up_busiest_room();
     const std::vector<KeyFrame> keys = shuffling_keys(static_cast<int>(state.range(0)));
@@ -174,9 +178,64 @@ static void BM_replay(benchmark::State& state) {
             ++replays;
         }
     }
-    state.counters["frames_per_replay"] = static_cast<double>(frames) / replays;
-    state.counters["frames_per_second"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    count_replay_frames(state, frames, replays);
+}
+
+static const std::string& shot_path() {
+    static const std::string path = "/tmp/plinth-bench-shot-" + std::to_string(getpid()) + ".bmp";
+    return path;
+}
+
+// plinth-replay --screenshot: every room played as above, its last frame presented, and the
+// picture saved. With the argument 1 every frame and level end is presented instead, as the
+// replay tool did before it presented only the picture's frame: the reference.
+static void BM_replay_with_screenshot(benchmark::State& state) {
+    set_up_busiest_room();
+    const bool every_frame = state.range(1) == 1;
+    const std::vector<KeyFrame> keys = shuffling_keys(static_cast<int>(state.range(0)));
+    long frames = 0, replays = 0;
+    for (auto _ : state) {
+        for (const BenchRoom& room : bench_rooms()) {
+            if (every_frame) {
+                reset_run_state();
+                set_presenting(true);
+                frames += replay_room(room.path, room.level, keys).frames;
+                set_presenting(false);
+            } else {
+                frames += replay_room_to_picture(room.path, room.level, keys).frames;
+            }
+            if (save_bmp(shot_path().c_str(), screen, nullptr) != 0)
+                state.SkipWithError("cannot save the screenshot");
+            ++replays;
+        }
+    }
+    remove(shot_path().c_str());
+    count_replay_frames(state, frames, replays);
+}
+
+// plinth-soak over the shipped rooms, as the soak test runs it; with the second argument 1
+// presenting every frame and level end, as the soak did before: the reference.
+static void BM_soak(benchmark::State& state) {
+    set_up_busiest_room();
+    SoakRun run;
+    run.frames = static_cast<unsigned long long>(state.range(0));
+    run.seed = 20261218;
+    char here[4096];
+    if (!getcwd(here, sizeof here) || chdir(default_data_dir()) != 0) {
+        state.SkipWithError("cannot enter the data folder");
+        return;
+    }
+    for (auto _ : state) {
+        reset_run_state();
+        set_presenting(state.range(1) == 1);
+        const SoakReport report = run_soak(run);
+        set_presenting(false);
+        if (!report.broken.empty()) state.SkipWithError(report.broken.c_str());
+    }
+    if (chdir(here) != 0) state.SkipWithError("cannot go back to the working folder");
+    state.counters["frames"] = static_cast<double>(run.frames);
+    state.counters["frames_per_second"] = benchmark::Counter(
+        static_cast<double>(run.frames), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(BM_present)->Unit(benchmark::kMicrosecond);
@@ -185,5 +244,10 @@ BENCHMARK(BM_present_and_cells)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_first_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_asset_loading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_replay)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_replay_with_screenshot)->Args({1000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_replay_with_screenshot)->Args({1000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_soak)->Args({200000, 0})->Iterations(1)->Unit(benchmark::kSecond);
+// About a minute a run: one repetition.
+BENCHMARK(BM_soak)->Args({200000, 1})->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 BENCHMARK_MAIN();

@@ -19,6 +19,14 @@ def ms(r):
     return r["real_time"] * scale
 
 
+def named(runs, prefix):
+    """The run whose name is prefix, or starts with prefix and a "/" (iterations, repeats)."""
+    for name, r in runs.items():
+        if name == prefix or name.startswith(prefix + "/"):
+            return r
+    raise KeyError(prefix)
+
+
 def row(what, value, target, ok):
     print(f"| {what:<46} | {value:<42} | {target:<15} | {'yes' if ok else 'NO':<3} |")
 
@@ -44,8 +52,18 @@ def main():
     replay = frame["BM_replay/1000"]
     fps = replay["frames_per_second"]
     row(f"headless replay, painting (~{replay['frames_per_replay']:.0f} frames a room)",
-        f"{fps:,.0f} frames/s ({1e6 / fps:.0f} us a frame)", ">= 5,000/s", fps >= 5000)
-    row("  (present alone, the bound of the above)", f"{1 / present * 1000:,.0f} presents/s", "", True)
+        f"{fps:,.0f} frames/s ({1e6 / fps:.1f} us a frame)", ">= 5,000/s", fps >= 5000)
+    row("  (present alone, the bound before presenting only where needed)",
+        f"{1 / present * 1000:,.0f} presents/s", "", True)
+    shot = frame["BM_replay_with_screenshot/1000/0"]["frames_per_second"]
+    every = frame["BM_replay_with_screenshot/1000/1"]["frames_per_second"]
+    row("replay with a screenshot / presenting every frame",
+        f"{shot:,.0f} / {every:,.0f} frames/s = {shot / every:.1f}x", ">= 10x", shot >= 10 * every)
+    soak = ms(named(frame, "BM_soak/200000/0")) / 1000
+    soak_every = ms(named(frame, "BM_soak/200000/1")) / 1000
+    row("200,000-frame soak / presenting every frame",
+        f"{soak:.1f} s / {soak_every:.1f} s = {soak_every / soak:.1f}x faster", ">= 10x",
+        soak_every >= 10 * soak)
     # The room checker's benchmark: the search over all shipped rooms.
     for path in sys.argv[2:]:
         for name, r in sorted(medians(path).items()):

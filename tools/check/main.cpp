@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "headless.h"
 #include "key_script.h"
 #include "room_format.h"
 #include "room_search.h"
 #include "rules/rules.h"
-
-// Frames take no time here.
-void rest(unsigned int) {}
 
 struct Options {
     int level = 0;  // 0: from the file's name
@@ -137,7 +135,7 @@ int main(int argc, char** argv) {
     }
     if (options.rooms.empty()) return usage("give at least one room file");
 
-    start_search_headless();
+    start_headless(STAND_IN_PICTURES);
     int status = 0;
     for (const std::string& path : options.rooms) {
         if (FILE* f = fopen(path.c_str(), "r")) {

@@ -2,37 +2,20 @@
 
 #include <allegro.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
+#include "headless.h"
 #include "level/level.h"
 #include "position_code.h"
+#include "room_driver.h"
 #include "rules/rules.h"
 #include "shell/shell.h"
 
-constexpr int STAND_IN_SIZE = 1;  // painting is clipped to one pixel
-
 static BITMAP* stand_in_bitmap() {
-    BITMAP* b = create_bitmap(STAND_IN_SIZE, STAND_IN_SIZE);
+    BITMAP* b = create_bitmap(1, 1);  // painting is clipped to one pixel
     clear_bitmap(b);
     return b;
-}
-
-void start_search_headless() {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        fprintf(stderr, "cannot start Allegro without a display\n");
-        exit(1);
-    }
-    set_color_depth(16);
-    screen = stand_in_bitmap();
-    backbuffer = stand_in_bitmap();
-    pause_buffer = stand_in_bitmap();
-    for (const ImageEntry& image : image_catalogue) *image.handle = stand_in_bitmap();
-    for (const SampleEntry& sample : sample_catalogue)
-        *sample.handle = create_sample(8, 0, 11025, 1);
 }
 
 // The positions met so far, in the order found: for breadth-first search that is also the
@@ -104,44 +87,43 @@ struct Frame {
 };
 
 static Frame play_move(int m, SearchGoal goal) {
-    hold_keys(move_keys[m]);
-    const FrameOutcome outcome = run_frame();
-    if (outcome == FrameOutcome::room_ends_now) return {true, false};
-    if (goal == SearchGoal::finish_room) return {false, level_done == 1};
+    const RoomEnd end = play_frame(move_keys[m]);
+    const bool finished = end == RoomEnd::exit;
+    if (end != RoomEnd::goes_on && !finished) return {true, false};
+    if (goal == SearchGoal::finish_room) return {false, finished};
     // Looking for the reward, a room that is finished is over like one that ended at once.
-    return {level_done == 1, reward_slot_count == 4};
+    return {finished, reward_slot_count == 4};
 }
 
 // A restart in the search for the reward: the level end and the room set-up of the game, which
 // keep the reward flags.
 static void start_room_again() {
-    hold_keys({});
-    end_level();
+    end_room();
     set_up_room();
 }
 
 struct SavedRun {
-    BITMAP *screen, *backbuffer;
+    bool presenting;
+    BITMAP* backbuffer;
     int reward[6];
     std::array<char, KEY_MAX> keys;
 };
 
 static SavedRun enter_search() {
-    static BITMAP* tiny_screen = stand_in_bitmap();
     static BITMAP* tiny_backbuffer = stand_in_bitmap();
-    SavedRun saved{screen,
+    SavedRun saved{presenting(),
                    backbuffer,
                    {reward_slot_top_left, reward_slot_top_right, reward_slot_bottom_right,
                     reward_slot_bottom_left, reward_slot_count, reward_shown},
                    {}};
     for (int k = 0; k < KEY_MAX; ++k) saved.keys[k] = key[k];
-    screen = tiny_screen;
+    set_presenting(false);
     backbuffer = tiny_backbuffer;
     return saved;
 }
 
 static void leave_search(const SavedRun& saved) {
-    screen = saved.screen;
+    set_presenting(saved.presenting);
     backbuffer = saved.backbuffer;
     int* reward[6] = {&reward_slot_top_left,    &reward_slot_top_right, &reward_slot_bottom_right,
                       &reward_slot_bottom_left, &reward_slot_count,     &reward_shown};
@@ -150,15 +132,11 @@ static void leave_search(const SavedRun& saved) {
 }
 
 static void set_up_checked_room(const std::string& room_path, int room_level) {
-    static std::string kept_path;  // command_line_room points into it
-    kept_path = room_path;
-    command_line_room = kept_path.c_str();
     // A shipped room is read over a cleared map; a command-line room would not be. A room
     // without a start cell starts where the first room of a run would, at column 0, row 0.
     for (TileRow& row : tile_map) row.fill(TILE_FLOOR);
     player_col = player_row = 0;
-    level = room_level;
-    set_up_room();
+    set_up_room_file(room_path, room_level);
 }
 
 static void trace_back(const PositionStore& s, const RoomBase& base, uint32_t last_parent,
@@ -189,9 +167,7 @@ SearchResult search_room(const std::string& room_path, int room_level, SearchGoa
     const auto began = std::chrono::steady_clock::now();
     const SavedRun saved = enter_search();
     const bool with_reward = goal == SearchGoal::earn_reward;
-    for (int* flag : {&reward_slot_top_left, &reward_slot_top_right, &reward_slot_bottom_right,
-                      &reward_slot_bottom_left, &reward_slot_count, &reward_shown})
-        *flag = 0;
+    reset_reward_flags();
 
     set_up_checked_room(room_path, room_level);
     RoomBase base;

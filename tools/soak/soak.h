@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "key_script.h"
 
@@ -31,3 +32,23 @@ RoomStart room_start();
 // Checks the invariants of the level state; returns "" when they hold, else what broke.
 // room is updated with what this frame saw.
 std::string check_invariants(RoomStart* room);
+
+struct SoakRun {
+    unsigned long long frames = 10000, seed = 1;
+    // Room files played in turn, one per level; without them the shipped rooms are read
+    // through map_path, as the game reads them.
+    std::vector<std::string> rooms;
+};
+struct SoakReport {
+    unsigned long long frames;  // frames played, the failing one included
+    long rooms_started;
+    int levels_played;   // levels of which a room was started, of LAST_LEVEL
+    int level;           // the level when the run stopped
+    std::string broken;  // "" when every invariant held, else what broke
+};
+// Plays run.frames frames of random held keys from run.seed through the room driver, from
+// level 1, with the level end and the next room after every room, as the level loop has them
+// (level 1 again after the last). Checks the invariants after every frame and every set-up, and
+// stops at the first that breaks. Needs the game started headless and, for the shipped rooms,
+// the data folder as the working directory.
+SoakReport run_soak(const SoakRun& run);
