@@ -16,11 +16,10 @@
 #include "headless.h"
 #include "key_script.h"
 #include "level/level.h"
+#include "room_driver.h"
 #include "rules/rules.h"
-#include "shell/shell.h"
 
 constexpr int FUZZ_FRAMES = 12;
-constexpr int LAST_LEVEL = 15;
 
 // A frame's two bytes. The first holds the arrows in its bits 0 to 3. The other keys count
 // only in a byte with bit 6 set (a letter rather than a digit, a blank or a line end), so that
@@ -70,13 +69,10 @@ void play_fuzz_input(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < frames; ++i) {
         const uint8_t* pair = data + size - 2 * (i + 1);
         keys_of(pair[0], pair[1], &keys);
-        hold_keys(keys);
-        if (run_frame() == FrameOutcome::room_ends_now || level_done == 1) {
-            hold_keys({});
-            end_level();
-            if (level > LAST_LEVEL) level = 1;
-            set_up_fuzz_room(data, size);
-        }
+        if (play_frame(keys) == RoomEnd::goes_on) continue;
+        end_room();
+        level = next_level();
+        set_up_fuzz_room(data, size);
     }
     hold_keys({});
 }

@@ -7,10 +7,12 @@
 
 #include "fuzz_input.h"
 #include "headless.h"
+#include "room_driver.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* data = getenv("PLINTH_DATA_DIR");
     start_headless(data ? data : default_data_dir());
+    set_presenting(true);
     return 0;
 }
 

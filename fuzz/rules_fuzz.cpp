@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "fuzz_input.h"
-#include "stand_ins.h"
+#include "headless.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    start_with_stand_ins();
+    start_headless(STAND_IN_PICTURES);
     return 0;
 }
 

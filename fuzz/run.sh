@@ -39,7 +39,7 @@ corpus="$build/corpus"
 rm -rf "$corpus" "$build/crashes" "$build/logs"
 mkdir -p "$corpus" "$build/crashes" "$build/logs"
 shopt -s nullglob
-cp "$root"/fuzz/corpus/* "$corpus/"
+for f in "$root"/fuzz/corpus/*; do cp "$f" "$corpus/"; done
 kept=$(ls "$corpus" | wc -l)
 for f in "$root"/maps/*.map "$root"/tests/*/fixtures/*.map "$root"/bench/rooms/*.map; do
     cp "$f" "$corpus/$(basename "$(dirname "$(dirname "$f")")")-$(basename "$f")"
@@ -92,6 +92,7 @@ rm -rf "$minimized" && mkdir -p "$minimized"
 echo "fuzz/run.sh: minimized corpus $(ls "$minimized" | wc -l) inputs" \
     "($(cat "$minimized"/* | wc -c) bytes), kept corpus $kept"
 if [ "$refresh" -eq 1 ]; then
+    mkdir -p "$root/fuzz/corpus"
     rm -f "$root"/fuzz/corpus/*
     cp "$minimized"/* "$root/fuzz/corpus/"
     echo "fuzz/run.sh: fuzz/corpus/ refreshed: commit it"

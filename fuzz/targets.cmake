@@ -4,22 +4,18 @@
 #   room_paint_fuzz  the same inputs with the real pictures, painted and presented at 640x480
 # Comparison tracing helps the fuzzer find the room alphabet's characters, so the reader keeps
 # it; in the loops over the whole map (the scan, the painting) it cost four fifths of the time.
-# The tools' common code (key holding, resets) is driven, not explored, and goes uninstrumented.
+# Indirect-call tracing goes too: Allegro's drawing goes through its vtables. The tools' common
+# code (the room driver, key holding, resets) is driven, not explored, and goes uninstrumented.
 target_compile_options(plinth_core PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,indirect-calls)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/level/room_file.cpp ${CMAKE_SOURCE_DIR}/src/level/tiles.cpp
     PROPERTIES COMPILE_OPTIONS -fsanitize-coverage=trace-cmp)
-file(GLOB _painting ${CMAKE_SOURCE_DIR}/src/render/*.cpp ${CMAKE_SOURCE_DIR}/src/shell/*.cpp)
-set_source_files_properties(${_painting} PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=inline-8bit-counters,pc-table)
 
 set(_fuzz ${CMAKE_CURRENT_LIST_DIR})
-add_library(plinth_fuzz_input STATIC ${_fuzz}/fuzz_input.cpp ${_fuzz}/no_wait.cpp)
-target_link_libraries(plinth_fuzz_input PUBLIC plinth_tools_common)
-
-add_executable(room_rules_fuzz ${_fuzz}/rules_fuzz.cpp ${_fuzz}/stand_ins.cpp)
-add_executable(room_paint_fuzz ${_fuzz}/paint_fuzz.cpp)
+add_executable(room_rules_fuzz ${_fuzz}/rules_fuzz.cpp ${_fuzz}/fuzz_input.cpp)
+add_executable(room_paint_fuzz ${_fuzz}/paint_fuzz.cpp ${_fuzz}/fuzz_input.cpp)
 foreach(t room_rules_fuzz room_paint_fuzz)
     target_compile_options(${t} PRIVATE -fsanitize=fuzzer)
     target_link_options(${t} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(${t} PRIVATE plinth_fuzz_input)
+    plinth_headless_program(${t})
 endforeach()
 add_dependencies(room_paint_fuzz plinth_assets plinth_sounds)
