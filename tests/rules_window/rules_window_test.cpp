@@ -75,8 +75,9 @@ TEST(RulesWindow, ArrowKeysMoveThePlayerAndTheExitFinishesARoomWithoutSwitch) {
     }
     // Open from the start: two steps right reach it and the level ends with the flash.
     game.key_down("Right");
-    const bool flashed = game.wait_for_picture(
-        [](BITMAP* shot) { return shows_picture(shot, flash_image); }, PICTURE_WAIT_MS, "flash");
+    const bool flashed =
+        game.wait_for_picture([](BITMAP* shot) { return shot_shows_picture(shot, flash_image); },
+                              PICTURE_WAIT_MS, "flash");
     game.key_up("Right");
     EXPECT_TRUE(flashed) << "walking into the exit did not end the room";
     EXPECT_TRUE(game.running());
@@ -115,8 +116,9 @@ TEST(RulesWindow, StatueOnTheSwitchOpensTheExitsAndOnlyThenTheyFinishTheRoom) {
 
     // Down into the open exit below: the level ends, and the same room comes back closed.
     game.key_down("Down");
-    const bool flashed = game.wait_for_picture(
-        [](BITMAP* shot) { return shows_picture(shot, flash_image); }, PICTURE_WAIT_MS, "flash");
+    const bool flashed =
+        game.wait_for_picture([](BITMAP* shot) { return shot_shows_picture(shot, flash_image); },
+                              PICTURE_WAIT_MS, "flash");
     game.key_up("Down");
     EXPECT_TRUE(flashed) << "walking into the open exit did not end the room";
     EXPECT_TRUE(game.wait_for_picture(closed_room, PICTURE_WAIT_MS, "next_room"))

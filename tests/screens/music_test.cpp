@@ -3,6 +3,8 @@
 
 #include "level/level.h"
 #include "screen_label.h"
+#include "shell/shell.h"
+#include "wait_script.h"
 
 namespace {
 

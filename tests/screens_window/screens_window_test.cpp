@@ -19,7 +19,7 @@ constexpr int START_COL = 8, START_ROW = 6;  // the '9' of menu_room.map
 
 // The menu background with the cursor beside entry and not beside the other.
 bool shows_menu(BITMAP* shot, BITMAP* background, int entry) {
-    return shows_picture(shot, background) &&
+    return shot_shows_picture(shot, background) &&
            area_shows(shot, CURSOR_X, CURSOR_Y[entry], arrow_right_image) &&
            !area_shows(shot, CURSOR_X, CURSOR_Y[3 - entry], arrow_right_image);
 }
@@ -53,8 +53,8 @@ std::string see(const WindowGame& game, const std::string& name) {
 class ScreensWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(shows_picture(splash_image, title_screen_image));
-        ASSERT_FALSE(shows_picture(menu_image, menu_image_alt));
+        ASSERT_FALSE(shot_shows_picture(splash_image, title_screen_image));
+        ASSERT_FALSE(shot_shows_picture(menu_image, menu_image_alt));
         ASSERT_TRUE(game.start({fixture_path("menu_room.map")})) << game.game_stderr();
     }
     // Waits for the main menu with its cursor beside entry.
@@ -70,11 +70,11 @@ protected:
 };
 
 TEST_F(ScreensWindow, TitleMenuRoomPauseAndQuitFromThePause) {
-    ASSERT_TRUE(game.wait_for_picture([](BITMAP* s) { return shows_picture(s, splash_image); },
+    ASSERT_TRUE(game.wait_for_picture([](BITMAP* s) { return shot_shows_picture(s, splash_image); },
                                       3000, "splash"))
         << "no splash" << see(game, "splash");
     ASSERT_TRUE(game.wait_for_picture(
-        [](BITMAP* s) { return shows_picture(s, title_screen_image); }, 5000, "title"))
+        [](BITMAP* s) { return shot_shows_picture(s, title_screen_image); }, 5000, "title"))
         << "no title after the splash" << see(game, "title");
 
     // ENTER leaves the title; let go before the 300 ms pause ends, it does not choose.
@@ -127,7 +127,7 @@ TEST_F(ScreensWindow, TitleMenuRoomPauseAndQuitFromThePause) {
 
 TEST_F(ScreensWindow, MainMenuEntryTwoEndsTheGameWithStatusZero) {
     ASSERT_TRUE(game.wait_for_picture(
-        [](BITMAP* s) { return shows_picture(s, title_screen_image); }, 5000, "title"))
+        [](BITMAP* s) { return shot_shows_picture(s, title_screen_image); }, 5000, "title"))
         << see(game, "title");
     game.tap_key("Return");
     ASSERT_TRUE(main_menu_at(1, "menu_1")) << see(game, "menu_1");
@@ -145,7 +145,7 @@ TEST(WholeRun, FifteenRoomsThenTheEndingThenStatusZero) {
     game.pass_title_and_menu();
     game.key_down("Right");
     const bool ending = game.wait_for_picture(
-        [](BITMAP* s) { return shows_picture(s, scene_image_2); }, 15000, "ending");
+        [](BITMAP* s) { return shot_shows_picture(s, scene_image_2); }, 15000, "ending");
     game.key_up("Right");
     EXPECT_TRUE(ending) << "no ending after fifteen rooms" << see(game, "ending");
     EXPECT_TRUE(game.running()) << "the game ended before its ending";

@@ -286,7 +286,7 @@ void WindowGame::hold_key(const std::string& keysym, int ms) {
     key_up(keysym);
 }
 
-bool shows_picture(BITMAP* shot, BITMAP* image) {
+bool shot_shows_picture(BITMAP* shot, BITMAP* image) {
     const int mask = bitmap_mask_color(image);
     int sampled = 0, same = 0;
     for (int y = 0; y < image->h; y += 7)
@@ -305,8 +305,8 @@ void WindowGame::pass_title_and_menu() {
     // menu's first entry at once. It is released once the game has shown one of the three
     // pictures and then none of them (the window is black before the splash).
     const auto before_play = [](BITMAP* shot) {
-        return shows_picture(shot, splash_image) || shows_picture(shot, title_screen_image) ||
-               shows_picture(shot, menu_image);
+        return shot_shows_picture(shot, splash_image) ||
+               shot_shows_picture(shot, title_screen_image) || shot_shows_picture(shot, menu_image);
     };
     key_down("Return");
     wait_for_picture(before_play, 10000, "menu_poll");

@@ -123,7 +123,7 @@ TEST(RoomWindow, CommandLineRoomIsPaintedByTheTableAndLeftControlRestartsIt) {
     // Left Control held: every restarted room ends again at once, each time with the flash.
     game.key_down("Control_L");
     const bool flashed = game.wait_for_picture(
-        [](BITMAP* shot) { return shows_picture(shot, flash_image); }, 3000, "flash");
+        [](BITMAP* shot) { return shot_shows_picture(shot, flash_image); }, 3000, "flash");
     game.key_up("Control_L");
     EXPECT_TRUE(flashed) << "no flash_image while left Control was held";
 
