@@ -16,7 +16,7 @@ cmake --build "$build" -j"$(nproc)" --target room_rules_fuzz >/dev/null
 
 rm -f "$build"/rules-*.profraw
 (cd "$build" && LLVM_PROFILE_FILE="$build/rules-%p.profraw" ./room_rules_fuzz -runs=0 \
-    -only_ascii=1 -max_len=4096 "$corpus" >"$build/replay.log" 2>&1)
+    -only_ascii=1 -max_len=1400 "$corpus" >"$build/replay.log" 2>&1)
 llvm-profdata-14 merge -sparse -o "$build/rules.profdata" "$build"/rules-*.profraw
 cov=(-instr-profile="$build/rules.profdata" "$build/room_rules_fuzz" "$root/src/level"
      "$root/src/rules")
@@ -65,14 +65,15 @@ for raw in open(show):
         for direction, count in (("true", m.group(2)), ("false", m.group(3))):
             if count.strip() == "0":
                 unreached.append((file, number, direction, text))
-# Lines in a row with the same reason are told once, by their first line.
-last = None
+# A block of unreached lines in a row is told once, by its first line.
+previous = None
 for file, number, kind, text in unreached:
+    if kind == "line":
+        if previous == (file, number - 1):
+            previous = (file, number)
+            continue
+        previous = (file, number)
     reason = why(file, kind, text)
-    if kind == "line" and last and last[0] == file and last[1] == number - 1 and last[2] == reason:
-        last = (file, number, reason)
-        continue
-    last = (file, number, reason) if kind == "line" else None
     where = f"{file}:{number} {'line' if kind == 'line' else 'branch ' + kind}: {text.strip()}"
     print(f"  no input can reach {where}  ({reason})" if reason else f"  not reached yet: {where}")
 PY

@@ -48,19 +48,20 @@ echo "fuzz/run.sh: $kept kept inputs and $(($(ls "$corpus" | wc -l) - kept)) roo
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Printable inputs only: the room alphabet is printable, and so the corpus stays text.
-flags=(-only_ascii=1 -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+# A room file is 1,230 bytes; a little more leaves room for the frames' keys and long lines.
+flags=(-only_ascii=1 -max_len=1400 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
        -artifact_prefix="$build/crashes/")
 failed=0
 
-# Runs target with -jobs (one process per core, sharing the corpus folder); prints the sum of
-# the jobs' executions and the rate.
+# Runs target with -jobs (one process per core, sharing the corpus folder) on the corpus in
+# folder; prints the sum of the jobs' executions and the rate.
 fuzz() {
-    local name="$1" logs="$build/logs/$1"
-    shift
+    local name="$1" folder="$2" logs="$build/logs/$1"
+    shift 2
     mkdir -p "$logs"
     local started=$SECONDS status=0
     (cd "$logs" && "$build/$name" -jobs="$cores" -workers="$cores" "${flags[@]}" "$@" \
-        "$corpus") >"$logs/main.log" 2>&1 || status=$?
+        "$folder") >"$logs/main.log" 2>&1 || status=$?
     local took=$((SECONDS - started)) execs
     execs=$(cat "$logs"/fuzz-*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
         awk '{s += $1} END {print s + 0}')
@@ -73,8 +74,20 @@ fuzz() {
     fi
 }
 
-fuzz room_rules_fuzz -runs=$(((runs + cores - 1) / cores)) -max_total_time="$seconds"
-PLINTH_DATA_DIR="$build" fuzz room_paint_fuzz -max_total_time="$paint_seconds"
+fuzz room_rules_fuzz "$corpus" -runs=$(((runs + cores - 1) / cores)) -max_total_time="$seconds"
+
+# The corpus minimized: the fewest inputs that reach every feature the run found.
+minimized="$build/corpus-min"
+rm -rf "$minimized" && mkdir -p "$minimized"
+"$build/room_rules_fuzz" -merge=1 "${flags[@]}" "$minimized" "$corpus" >"$build/logs/merge.log" 2>&1 ||
+    failed=1
+echo "fuzz/run.sh: minimized corpus $(ls "$minimized" | wc -l) inputs" \
+    "($(cat "$minimized"/* | wc -c) bytes), kept corpus $kept"
+
+# The painting target from the minimized corpus, its new inputs in a folder of their own.
+painted="$build/corpus-paint"
+rm -rf "$painted" && cp -r "$minimized" "$painted"
+PLINTH_DATA_DIR="$build" fuzz room_paint_fuzz "$painted" -max_total_time="$paint_seconds"
 
 crashes=("$build"/crashes/*)
 for c in "${crashes[@]}"; do
@@ -85,12 +98,6 @@ for c in "${crashes[@]}"; do
 done
 [ "$failed" -eq 0 ] || exit 1
 
-# The corpus minimized: the fewest inputs that reach every feature the run found.
-minimized="$build/corpus-min"
-rm -rf "$minimized" && mkdir -p "$minimized"
-"$build/room_rules_fuzz" -merge=1 "${flags[@]}" "$minimized" "$corpus" >"$build/logs/merge.log" 2>&1
-echo "fuzz/run.sh: minimized corpus $(ls "$minimized" | wc -l) inputs" \
-    "($(cat "$minimized"/* | wc -c) bytes), kept corpus $kept"
 if [ "$refresh" -eq 1 ]; then
     mkdir -p "$root/fuzz/corpus"
     rm -f "$root"/fuzz/corpus/*

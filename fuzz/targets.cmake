@@ -6,7 +6,8 @@
 # it; in the loops over the whole map (the scan, the painting) it cost four fifths of the time.
 # Indirect-call tracing goes too: Allegro's drawing goes through its vtables. The tools' common
 # code (the room driver, key holding, resets) is driven, not explored, and goes uninstrumented.
-target_compile_options(plinth_core PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,indirect-calls)
+target_compile_options(plinth_core PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,indirect-calls
+    -fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/ignore.txt)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/level/room_file.cpp ${CMAKE_SOURCE_DIR}/src/level/tiles.cpp
     PROPERTIES COMPILE_OPTIONS -fsanitize-coverage=trace-cmp)
 

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 play_packages=(build-essential cmake pkg-config liballegro4-dev)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick sox x11-utils
-               clang libclang-rt-14-dev valgrind python3)
+               clang libclang-rt-14-dev llvm-14 valgrind python3)
 
 wanted=("${play_packages[@]}")
 [ "${1:-play}" = test ] && wanted+=("${test_packages[@]}")
