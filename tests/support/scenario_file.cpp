@@ -8,15 +8,24 @@
 #include <map>
 #include <sstream>
 
+#include "key_script.h"
 #include "level/level.h"
+#include "rules/rules.h"
+#include "shell/shell.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
 
-// The fields of an expect section, in the order describe_level writes them. Every one must be
-// given, so that each scenario compares the whole state.
-static const std::array<const char*, 8> expect_fields = {
+// Every one must be given, so that each scenario compares the whole state.
+const std::array<const char*, 8> expect_fields = {
     "player", "statues", "switch_pressed", "level_done", "player_died", "ended", "frames", "level"};
+const std::array<const char*, 3> extra_expect_fields = {"cheat_mode", "blood_immunity", "waits"};
+
+template <size_t N>
+static bool listed(const std::array<const char*, N>& names, const std::string& word) {
+    return std::find_if(names.begin(), names.end(), [&](const char* f) { return word == f; }) !=
+           names.end();
+}
 
 static std::string trimmed(const std::string& line) {
     std::string s = line.substr(0, line.find('#'));
@@ -102,8 +111,7 @@ struct Reader {
             section = map;
             has_map = true;
         } else if (section == expect) {
-            if (std::find_if(expect_fields.begin(), expect_fields.end(),
-                             [&](const char* f) { return word == f; }) == expect_fields.end())
+            if (!listed(expect_fields, word) && !listed(extra_expect_fields, word))
                 fail(at, "unknown expect field " + word);
             else if (fields.count(word))
                 fail(at, word + " is given twice");
@@ -113,6 +121,8 @@ struct Reader {
             s.level = std::stoi(rest);
         } else if (word == "blood_immunity") {
             s.blood_immunity = std::stoi(rest);
+        } else if (word == "cheat_mode") {
+            s.cheat_mode = std::stoi(rest);
         } else if (word == "keys") {
             s.keys = rest;
         } else if (word == "room_file") {
@@ -131,9 +141,9 @@ struct Reader {
                 if (!fields.count(f)) s.error = s.where + ": expect has no " + f;
         }
         if (s.error.empty()) {
-            for (const char* f : expect_fields)
-                s.expected += std::string(f) + " " + fields[f] + "\n";
-            s.expected += map_text(map_rows);
+            for (const char* f : extra_expect_fields)
+                if (fields.count(f)) s.extra_fields.push_back(f);
+            s.expected = expected_text(fields, map_rows);
         }
         return s;
     }
@@ -175,6 +185,10 @@ static std::vector<Scenario> read_file(const fs::path& path) {
     return found;
 }
 
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name << " (" << s.where << ", keys " << s.keys << ")";
+}
+
 std::vector<Scenario> read_scenarios(const std::string& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
@@ -195,20 +209,55 @@ std::vector<Scenario> read_scenarios(const std::string& folder) {
     return all;
 }
 
-std::string describe_level(const ReplayEnd& end) {
+std::string expected_text(const std::map<std::string, std::string>& fields,
+                          const std::vector<std::string>& map_rows) {
+    std::string text;
+    for (const char* f : expect_fields) text += std::string(f) + " " + fields.at(f) + "\n";
+    for (const char* f : extra_expect_fields)
+        if (fields.count(f)) text += std::string(f) + " " + fields.at(f) + "\n";
+    return text + map_text(map_rows);
+}
+
+std::string play_scenario(const Scenario& s) {
+    std::vector<KeyFrame> frames;
+    std::string error;
+    if (!parse_key_script(s.keys, &frames, &error)) return "keys: " + error;
+
+    start_test_game();
+    blood_immunity = s.blood_immunity;
+    cheat_mode = s.cheat_mode;
+    const std::string room = s.room_file.empty()
+                                 ? write_fixture(s.name + ".map", room_text(s.room_rows))
+                                 : fixture_path(s.room_file);
+    std::vector<std::string> waits;
+    on_rest = [&](unsigned long) {
+        const bool group = shows_picture(screen, group_image);
+        waits.push_back(group ? " group" : "");
+        if (group && shows_picture(backbuffer, group_image)) waits.back() += " in the back buffer";
+    };
+    const ReplayEnd end = replay_room(room, s.level, frames);
+    on_rest = nullptr;
+    std::string wait_list;
+    for (size_t i = 0; i < waits.size(); ++i)
+        wait_list += (i ? " " : "") + std::to_string(rest_calls[i]) + waits[i];
+
     std::string statues;
     for (int i = 0; i < statue_count; ++i)
         statues +=
             (i ? ", " : "") + std::to_string(statue_cols[i]) + " " + std::to_string(statue_rows[i]);
-    std::ostringstream out;
-    out << "player " << player_col << " " << player_row << " " << facing << "\n"
-        << "statues " << (statues.empty() ? "none" : statues) << "\n"
-        << "switch_pressed " << switch_pressed << "\n"
-        << "level_done " << level_done << "\n"
-        << "player_died " << player_died << "\n"
-        << "ended " << end.ended << "\n"
-        << "frames " << end.frames << "\n"
-        << "level " << level << "\n"
-        << map_text(tile_map_rows());
-    return out.str();
+    std::map<std::string, std::string> fields = {
+        {"player", std::to_string(player_col) + " " + std::to_string(player_row) + " " + facing},
+        {"statues", statues.empty() ? "none" : statues},
+        {"switch_pressed", std::to_string(switch_pressed)},
+        {"level_done", std::to_string(level_done)},
+        {"player_died", std::to_string(player_died)},
+        {"ended", end.ended},
+        {"frames", std::to_string(end.frames)},
+        {"level", std::to_string(level)}};
+    const std::map<std::string, std::string> extras = {
+        {"cheat_mode", std::to_string(cheat_mode)},
+        {"blood_immunity", std::to_string(blood_immunity)},
+        {"waits", wait_list}};
+    for (const std::string& name : s.extra_fields) fields[name] = extras.at(name);
+    return expected_text(fields, tile_map_rows());
 }
