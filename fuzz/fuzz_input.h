@@ -1,13 +1,12 @@
-// One fuzz input played through the game: shared by the fuzzer and the regression test that
-// replays the inputs it once crashed on.
+// One fuzz input played through the game: shared by the fuzz targets and the regression test
+// that replays the inputs they once crashed on.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
-// Writes data to room_path as a room file, sets it up as a command-line room and plays up to
-// FUZZ_FRAMES frames with held keys taken from the same bytes; a room that ends is followed by
-// the level end and the next set-up, as in the level loop. Needs the game started headless and
-// rest() made a no-op by the caller.
-void play_fuzz_input(const uint8_t* data, size_t size, const std::string& room_path);
+// Reads data from memory as a command-line room, sets it up at the level that its middle byte
+// chooses and plays up to FUZZ_FRAMES frames with held keys taken from its last bytes; a room
+// that ends is followed by the level end and the next set-up, as in the level loop (through the
+// room driver). Needs the game started headless and rest() made a no-op by the caller.
+void play_fuzz_input(const uint8_t* data, size_t size);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The robustness checks that follow the normal test run: the room-file fuzzer for a bounded
 # time, the headless test suite built with AddressSanitizer and UndefinedBehaviorSanitizer (the
-# 200,000-frame soak among its tests), and valgrind memcheck of a headless playthrough.
+# 200,000-frame soak among its tests) in a fresh clone inside a private folder, and valgrind
+# memcheck of a headless playthrough.
 # Every step runs; the script fails when any of them did.
 # Usage: scripts/robust.sh [BUILD_DIR]   (BUILD_DIR: the normal build, default build/)
-#   PLINTH_FUZZ_SECONDS (default 60) bounds the fuzzer.
+#   PLINTH_FUZZ_RUNS and PLINTH_FUZZ_SECONDS bound the fuzzer (see fuzz/run.sh).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -47,10 +48,33 @@ memcheck() {
     return $ok
 }
 
-step "fuzzer (${PLINTH_FUZZ_SECONDS:-60} s)" "$root/fuzz/run.sh" "${PLINTH_FUZZ_SECONDS:-60}"
+# The sanitized suite runs in a fresh clone inside a folder from mktemp -d (mode 0700, which only
+# its owner may enter), so that every run shows the suite passing wherever a clone lives and
+# whoever may enter the folders above it. Edits not yet committed are carried over, so that the
+# clone tests the tree as it stands.
+sanitize_in_fresh_clone() {
+    local dir
+    dir="$(mktemp -d)"
+    echo "fresh clone in $dir (mode $(stat -c %a "$dir"))"
+    if ! git clone -q --no-hardlinks "$root" "$dir/plinth"; then
+        echo "cannot clone $root (the checks need a git checkout)" >&2
+        rm -rf "$dir"
+        return 1
+    fi
+    (cd "$root" && git diff HEAD --binary) | (cd "$dir/plinth" && git apply --allow-empty) &&
+        (cd "$root" && git ls-files -z --others --exclude-standard |
+            xargs -0r cp --parents -t "$dir/plinth") || return 1
+    local status=0
+    PLINTH_ASAN_BUILD="$dir/plinth/build-asan" "$dir/plinth/scripts/sanitize.sh" "$@" || status=$?
+    if [ "$status" -eq 0 ]; then rm -rf "$dir"; else echo "the clone stays in $dir to look at" >&2; fi
+    return $status
+}
+
+step "fuzzer and its coverage" "$root/fuzz/run.sh"
 # The window tests run in the normal build; under the sanitizers on a loaded CI machine their
 # waits for the window would be the flaky part.
-step "sanitizer build and headless tests" "$root/scripts/sanitize.sh" -LE window
+step "sanitizer build and headless tests, fresh clone in a private folder" \
+    sanitize_in_fresh_clone -LE window
 step "valgrind memcheck" memcheck
 
 echo "==== robust: summary"

@@ -13,7 +13,7 @@ mode="${1:-play}"
 
 play_packages=(build-essential cmake pkg-config liballegro4-dev)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick sox x11-utils
-               clang libclang-rt-14-dev valgrind python3
+               clang libclang-rt-14-dev llvm-14 valgrind python3
                debhelper dpkg-dev fakeroot lintian appstream man-db desktop-file-utils file)
 
 wanted=("${play_packages[@]}")

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 constexpr int ROOM_COLS = 40;
 constexpr int ROOM_ROWS = 30;
@@ -101,6 +102,9 @@ bool is_wall_piece(int32_t code);
 // Reads tile codes from the file at path into tile_map; cells that no table character reaches
 // keep their value. Prints "Error!" (no line end) to stdout when the file cannot be opened.
 void load_room_file(const char* path);
+// The reading part of load_room_file, from a file already open (the fuzzer's rooms come from
+// memory); prints "Error!" when a read fails. The caller closes the file.
+void load_room_stream(FILE* file);
 
 // Writes the two digits of level n into map_path ("maps/NN.map").
 void set_map_path_level(int n);
@@ -108,6 +112,9 @@ void set_map_path_level(int n);
 // Rebuilds the level state of the current room from command_line_room or map_path.
 // Reads level-independent state only; writes the lists, switch, flags and tile_map.
 void set_up_room();
+// The set-up's work once the room file is read: the lists, the switch and the flags rebuilt
+// from tile_map.
+void scan_room_map();
 
 // Writes TILE_PLAYER at the player's cell, then TILE_EXIT at every listed exit.
 void stamp_player_and_exits();

@@ -19,6 +19,17 @@ static bool read_token_into_row(FILE* file, TileRow& row) {
     return true;
 }
 
+void load_room_stream(FILE* file) {
+    for (int row = 0; row < ROOM_ROWS; ++row) {
+        if (!read_token_into_row(file, tile_map[row])) break;
+    }
+    // A path that opens but cannot be read, such as a folder, is no room file either.
+    if (ferror(file) != 0) {
+        fputs("Error!", stdout);
+        fflush(stdout);
+    }
+}
+
 void load_room_file(const char* path) {
     FILE* file = fopen(path, "r");
     if (!file) {
@@ -26,14 +37,6 @@ void load_room_file(const char* path) {
         fflush(stdout);
         return;
     }
-    for (int row = 0; row < ROOM_ROWS; ++row) {
-        if (!read_token_into_row(file, tile_map[row])) break;
-    }
-    // A path that opens but cannot be read, such as a folder, is no room file either.
-    const bool unreadable = ferror(file) != 0;
+    load_room_stream(file);
     fclose(file);
-    if (unreadable) {
-        fputs("Error!", stdout);
-        fflush(stdout);
-    }
 }

@@ -2,11 +2,6 @@
 #include "level/level.h"
 
 void set_up_room() {
-    statue_cols.fill(EMPTY_ENTRY);
-    statue_rows.fill(EMPTY_ENTRY);
-    exit_cols.fill(EMPTY_ENTRY);
-    exit_rows.fill(EMPTY_ENTRY);
-
     if (command_line_room) {
         // A command-line room is loaded over whatever the previous room left.
         load_room_file(command_line_room);
@@ -15,6 +10,14 @@ void set_up_room() {
         for (TileRow& row : tile_map) row.fill(TILE_FLOOR);
         load_room_file(map_path.data());
     }
+    scan_room_map();
+}
+
+void scan_room_map() {
+    statue_cols.fill(EMPTY_ENTRY);
+    statue_rows.fill(EMPTY_ENTRY);
+    exit_cols.fill(EMPTY_ENTRY);
+    exit_rows.fill(EMPTY_ENTRY);
 
     switch_pressed = 0;
     level_done = 0;

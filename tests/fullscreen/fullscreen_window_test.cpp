@@ -104,7 +104,7 @@ TEST_P(ScaledFullScreen, ShowsTheRoomEnlargedAndTakesTheKeys) {
     // Escape, Down, Enter: the pause menu's second entry ends the game with status 0.
     game.tap_key("Escape");
     EXPECT_TRUE(game.wait_for_picture(
-        [](BITMAP* shot) { return shows_picture(shot, menu_image_alt); }, 3000, "pause"));
+        [](BITMAP* shot) { return shot_shows_picture(shot, menu_image_alt); }, 3000, "pause"));
     game.tap_key("Down");
     sleep_ms(200);
     game.tap_key("Return");

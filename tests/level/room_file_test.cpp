@@ -73,6 +73,21 @@ TEST_P(RoomReader, LeavesTheExpectedMap) {
     EXPECT_EQ(tile_map_rows(), expected) << c.room;
 }
 
+// The same bytes read from memory through load_room_stream, as the fuzzer reads its rooms.
+TEST_P(RoomReader, FromMemoryLeavesTheSameMap) {
+    const ReaderCase& c = GetParam();
+    std::string bytes;
+    for (const std::string& line : lines_of(fixture_path(c.room))) bytes += line + "\n";
+    FILE* f = fmemopen(bytes.data(), bytes.size(), "r");
+    ASSERT_NE(f, nullptr);
+    fill_map(TILE_BLOOD);
+    testing::internal::CaptureStdout();
+    load_room_stream(f);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    fclose(f);
+    EXPECT_EQ(tile_map_rows(), lines_of(fixture_path(c.expect))) << c.room;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, RoomReader,
     ::testing::Values(

@@ -40,13 +40,6 @@ void start() {
     sample_calls.clear();
 }
 
-bool same_picture(BITMAP* a, BITMAP* b) {
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (getpixel(a, x, y) != getpixel(b, x, y)) return false;
-    return true;
-}
-
 // The screen as it was, with the full-screen pictures drawn over it in order.
 BITMAP* screen_with(const std::vector<BITMAP*>& pictures) {
     BITMAP* picture = create_bitmap(640, 480);
@@ -105,7 +98,7 @@ TEST_P(LevelEnd, PlaysTheSoundShowsTheFlashForTwoHundredMillisecondsAndStepsOn) 
     facing = c.facing_before;
     BITMAP* expected = screen_with({*c.flash});
     bool flash_shown = false;
-    on_rest = [&](unsigned long) { flash_shown = same_picture(screen, expected); };
+    on_rest = [&](unsigned long) { flash_shown = same_pixels(screen, expected); };
 
     end_level();
 
@@ -157,13 +150,13 @@ TEST(Ending, ShowsItsPicturesInOrderWithTheirWaits) {
     std::vector<bool> shown;
     on_rest = [&](unsigned long) {
         const size_t i = rest_calls.size();
-        shown.push_back(i < expected_pictures.size() && same_picture(screen, expected_pictures[i]));
+        shown.push_back(i < expected_pictures.size() && same_pixels(screen, expected_pictures[i]));
     };
     play_ending();
 
     EXPECT_EQ(rest_calls, expected_waits);
     EXPECT_EQ(shown, std::vector<bool>(expected_waits.size(), true));
-    EXPECT_FALSE(same_picture(expected_pictures[2], expected_pictures[3]))
+    EXPECT_FALSE(same_pixels(expected_pictures[2], expected_pictures[3]))
         << "the blink would not show";
     EXPECT_EQ(sim_clock_ms, 700u + 3000u + 19u * 80u + 1000u);
     for (BITMAP* p : expected_pictures) destroy_bitmap(p);
@@ -182,7 +175,7 @@ TEST(Game, RestartsLevelOnePlaysFifteenRoomsAndTheEndingThenReturns) {
         // The level ends are the waits while the flash is up (drawing it again changes
         // nothing); the frames wait with the room on screen.
         BITMAP* flash = screen_with({flash_image});
-        if (same_picture(screen, flash)) level_at_level_end.push_back(level);
+        if (same_pixels(screen, flash)) level_at_level_end.push_back(level);
         destroy_bitmap(flash);
         key[KEY_LCONTROL] = 0;
         key[KEY_RIGHT] = 1;

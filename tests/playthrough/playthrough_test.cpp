@@ -40,15 +40,9 @@ static int shipped_room_count() {
 
 // ---- Pictures ----
 
-static BITMAP* copy_of_bitmap(BITMAP* b) {
-    BITMAP* c = create_bitmap(b->w, b->h);
-    blit(b, c, 0, 0, 0, 0, b->w, b->h);
-    return c;
-}
-
 // Whether the screen shows the pictures drawn one over the other, at (0, 0), over before.
 static bool screen_shows(BITMAP* before, std::initializer_list<BITMAP*> pictures) {
-    BITMAP* expected = copy_of_bitmap(before);
+    BITMAP* expected = copy_of(before);
     for (BITMAP* p : pictures) draw_sprite(expected, p, 0, 0);
     const bool same = same_pixels(expected, screen);
     destroy_bitmap(expected);
@@ -215,7 +209,7 @@ static void give_up(Driver& d, const std::string& why, int fd) {
     if (chdir(PLINTH_SOURCE_DIR) != 0) _exit(4);  // the game reads maps/NN.map from here
     Driver d;
     d.plan = &plan;
-    d.before = copy_of_bitmap(screen);
+    d.before = copy_of(screen);
     on_rest = [&d, fd](unsigned long) {
         std::string name = name_wait(d, fd);
         d.names.push_back(name);
@@ -247,7 +241,7 @@ TEST(Playthrough, FifteenRoomsByTheirShortestSolutionsToTheEndingAndTheReturn) {
     BITMAP* black = create_bitmap(screen->w, screen->h);
     clear_to_color(black, makecol(0, 0, 0));
     auto over_black = [&](std::initializer_list<BITMAP*> pictures) {
-        BITMAP* b = copy_of_bitmap(black);
+        BITMAP* b = copy_of(black);
         for (BITMAP* p : pictures) draw_sprite(b, p, 0, 0);
         return b;
     };

@@ -18,13 +18,6 @@ int marker_colour() {
     return makecol(200, 40, 120);
 }
 
-bool same_picture(BITMAP* a, BITMAP* b) {
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (getpixel(a, x, y) != getpixel(b, x, y)) return false;
-    return true;
-}
-
 // Whether the cell (col, row) of bmp shows the marker with image drawn over it.
 bool cell_shows_over_marker(BITMAP* bmp, int col, int row, BITMAP* image) {
     BITMAP* cell = create_bitmap(TILE_SIZE, TILE_SIZE);
@@ -37,12 +30,6 @@ bool cell_shows_over_marker(BITMAP* bmp, int col, int row, BITMAP* image) {
                    getpixel(cell, x, y) == getpixel(bmp, col * TILE_SIZE + x, row * TILE_SIZE + y);
     destroy_bitmap(cell);
     return same;
-}
-
-BITMAP* copy_of(BITMAP* bmp) {
-    BITMAP* copy = create_bitmap(bmp->w, bmp->h);
-    blit(bmp, copy, 0, 0, 0, 0, bmp->w, bmp->h);
-    return copy;
 }
 
 // A floor room read as a level's room is (no command-line room), the player at (20, 15).
@@ -166,8 +153,8 @@ TEST_P(TutorialText, IsPaintedOnItsLevelAndHiddenForACommandLineRoom) {
     BITMAP* expected = copy_of(without_text);
     for (const TutorialLine& line : c.lines)
         textout_ex(expected, font, line.text, line.x, line.y, makecol(255, 255, 255), -1);
-    EXPECT_TRUE(same_picture(screen, expected));
-    EXPECT_EQ(same_picture(screen, without_text), c.lines.empty())
+    EXPECT_TRUE(same_pixels(screen, expected));
+    EXPECT_EQ(same_pixels(screen, without_text), c.lines.empty())
         << "the command-line room must show no text, a level room its text";
     destroy_bitmap(expected);
     destroy_bitmap(without_text);
@@ -215,12 +202,12 @@ TEST(CheatOverlay, IsDrawnAt603_443OverTheFrameWhileCheatModeIsOn) {
     render_frame();
     BITMAP* expected = copy_of(screen);
     draw_sprite(expected, cheating_image, 603, 443);
-    EXPECT_FALSE(same_picture(screen, expected)) << "the overlay would not show";
+    EXPECT_FALSE(same_pixels(screen, expected)) << "the overlay would not show";
 
     set_up_floor_room(7);
     cheat_mode = 1;
     render_frame();
-    EXPECT_TRUE(same_picture(screen, expected));
+    EXPECT_TRUE(same_pixels(screen, expected));
     destroy_bitmap(expected);
 }
 

@@ -44,19 +44,13 @@ std::vector<KeyFrame> keys_of(const std::string& script) {
     return frames;
 }
 
-BITMAP* copy_of_screen() {
-    BITMAP* copy = create_bitmap(screen->w, screen->h);
-    blit(screen, copy, 0, 0, 0, 0, screen->w, screen->h);
-    return copy;
-}
-
 // The screen after the room's last frame with every frame presented, from the same start.
 BITMAP* picture_presenting_every_frame(const std::string& room, const std::string& script) {
     start_test_game();
     set_up_room_file(room, 1);
     for (const KeyFrame& keys : keys_of(script))
         if (play_frame(keys) != RoomEnd::goes_on) break;
-    return copy_of_screen();
+    return copy_of(screen);
 }
 
 class ReplayPicture : public ::testing::TestWithParam<PictureCase> {};
@@ -77,7 +71,8 @@ TEST_P(ReplayPicture, IsTheLastPictureOfTheRoom) {
     EXPECT_FALSE(presenting()) << "the caller's setting is put back";
     EXPECT_EQ(end.frames, c.frames);
     EXPECT_STREQ(end.ended, c.ended);
-    EXPECT_EQ(traced, c.frames > 0 ? c.frames - 1 : 0) << "after_frame is called in the first play only";
+    EXPECT_EQ(traced, c.frames > 0 ? c.frames - 1 : 0)
+        << "after_frame is called in the first play only";
     EXPECT_EQ(level_state_json(end.frames, end.ended), plain_state);
     EXPECT_TRUE(same_pixels(screen, expected));
     destroy_bitmap(expected);

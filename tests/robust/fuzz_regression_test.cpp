@@ -1,5 +1,6 @@
-// Every input kept in fixtures/ (among them those the room fuzzer once crashed on, fuzz-*.map)
-// played again the way the fuzzer plays it: it must end in a sound level state.
+// Every input kept in fixtures/ (among them those the room fuzzer once crashed on, fuzz-*.map),
+// and every input of the fuzz corpus kept in fuzz/corpus/, played again the way the fuzz
+// targets play it, with the real pictures: each must end in a sound level state.
 #include <dirent.h>
 #include <gtest/gtest.h>
 
@@ -11,14 +12,19 @@
 #include "level/level.h"
 #include "test_support.h"
 
-static std::vector<std::string> kept_inputs() {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(fixture_path("").c_str())) {
+#ifndef PLINTH_FUZZ_CORPUS
+#define PLINTH_FUZZ_CORPUS "fuzz/corpus"
+#endif
+
+// The paths of the files in folder.
+static std::vector<std::string> files_in(const std::string& folder) {
+    std::vector<std::string> paths;
+    if (DIR* dir = opendir(folder.c_str())) {
         while (dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+            if (entry->d_name[0] != '.') paths.push_back(folder + "/" + entry->d_name);
         closedir(dir);
     }
-    return names;
+    return paths;
 }
 
 static std::string bytes_of(const std::string& path) {
@@ -31,16 +37,18 @@ static std::string bytes_of(const std::string& path) {
     return bytes;
 }
 
-TEST(KeptFuzzInputs, PlayToASoundLevelState) {
-    const std::vector<std::string> names = kept_inputs();
-    ASSERT_FALSE(names.empty());
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
+class KeptFuzzInputs : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KeptFuzzInputs, PlayToASoundLevelState) {
+    const std::string folder = GetParam()[0] ? GetParam() : fixture_path("");
+    const std::vector<std::string> paths = files_in(folder);
+    ASSERT_FALSE(paths.empty()) << folder;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
         start_test_game();
-        const std::string bytes = bytes_of(fixture_path(name));
+        const std::string bytes = bytes_of(path);
         testing::internal::CaptureStdout();
-        play_fuzz_input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
-                        write_fixture("fuzz_input.map", ""));
+        play_fuzz_input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         testing::internal::GetCapturedStdout();
         EXPECT_TRUE(player_col >= 0 && player_col < ROOM_COLS && player_row >= 0 &&
                     player_row < ROOM_ROWS);
@@ -49,3 +57,7 @@ TEST(KeptFuzzInputs, PlayToASoundLevelState) {
         for (const std::string& row : tile_map_rows()) EXPECT_EQ(row.find('.'), std::string::npos);
     }
 }
+
+// "" stands for this area's fixtures/ folder.
+INSTANTIATE_TEST_SUITE_P(Folders, KeptFuzzInputs, ::testing::Values("", PLINTH_FUZZ_CORPUS),
+                         [](const auto& info) { return info.index == 0 ? "fixtures" : "corpus"; });

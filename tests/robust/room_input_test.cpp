@@ -82,8 +82,11 @@ TEST(BadRoomFile, LeavesTheMapOfItsReadableCharacters) {
 }
 
 // Without read permission the file cannot be opened. Root opens any file, so as root the case
-// runs in a child process that has given up root for the unprivileged user "nobody".
+// runs in a child process that has given up root for the unprivileged user "nobody". The game
+// is started (its pictures and sounds loaded) before the fork: nobody may be unable to enter
+// the folders above the build, wherever the clone happens to live.
 TEST(BadRoomFile, WithoutReadPermissionPrintsTheMessageAndKeepsTheMap) {
+    start_test_game();
     const std::string path = temp_folder() + "/locked.map";
     FILE* f = fopen(path.c_str(), "w");
     ASSERT_NE(f, nullptr);
@@ -100,7 +103,6 @@ TEST(BadRoomFile, WithoutReadPermissionPrintsTheMessageAndKeepsTheMap) {
         if (geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(3);
         if (access(path.c_str(), R_OK) == 0) _exit(4);  // the file is readable after all
         dup2(out[1], 1);
-        start_test_game();
         command_line_room = path.c_str();
         set_up_room();
         fflush(stdout);

@@ -4,6 +4,8 @@
 #include "level/level.h"
 #include "rules/rules.h"
 #include "screen_label.h"
+#include "shell/shell.h"
+#include "wait_script.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "rules/rules.h"
 #include "render/render.h"
 #include "screen_label.h"
+#include "shell/shell.h"
+#include "wait_script.h"
 
 namespace {
 

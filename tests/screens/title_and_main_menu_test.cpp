@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "screen_label.h"
+#include "shell/shell.h"
+#include "wait_script.h"
 
 namespace {
 

@@ -112,16 +112,16 @@ TEST(StartUp, WithEveryAssetItShowsTheSplashForTwoSecondsThenWaitsAtTheTitle) {
     WindowGame game;
     ASSERT_TRUE(game.start({}));
     // The splash is up at once and, since rest() waits, still up a second later.
-    EXPECT_TRUE(game.wait_for_picture([](BITMAP* s) { return shows_picture(s, splash_image); },
+    EXPECT_TRUE(game.wait_for_picture([](BITMAP* s) { return shot_shows_picture(s, splash_image); },
                                       1000, "splash"));
     sleep_ms(1000);
     BITMAP* shot = game.screenshot("splash_later");
     ASSERT_NE(shot, nullptr);
-    EXPECT_TRUE(shows_picture(shot, splash_image)) << "see " << game.work_dir;
+    EXPECT_TRUE(shot_shows_picture(shot, splash_image)) << "see " << game.work_dir;
     destroy_bitmap(shot);
     // Then the title, which waits for Enter.
     EXPECT_TRUE(game.wait_for_picture(
-        [](BITMAP* s) { return shows_picture(s, title_screen_image); }, 3000, "title"));
+        [](BITMAP* s) { return shot_shows_picture(s, title_screen_image); }, 3000, "title"));
     sleep_ms(500);
     EXPECT_TRUE(game.running());
     EXPECT_EQ(game.game_stdout(), "");

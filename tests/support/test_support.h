@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "pictures.h"
+
 // Every wait that the game asked for, in order, and the simulated time they add up to.
 extern std::vector<unsigned> rest_calls;
 extern unsigned long sim_clock_ms;
@@ -29,10 +31,3 @@ std::string fixture_path(const std::string& name);
 
 // The tile_map as 30 strings in the room-file alphabet ('.' for a code outside the table).
 std::vector<std::string> tile_map_rows();
-// Whether the 16x16 area of bmp at (x, y) equals image drawn over what was there with
-// draw_sprite semantics (magenta pixels of image are skipped, their pixels are not compared).
-bool area_shows(BITMAP* bmp, int x, int y, BITMAP* image);
-// Whether a and b are of one size and colour depth and hold the same pixels.
-bool same_pixels(BITMAP* a, BITMAP* b);
-// Whether the cell (col, row) of bmp shows image painted over floor_tile_image.
-bool cell_shows_over_floor(BITMAP* bmp, int col, int row, BITMAP* image);

@@ -1,8 +1,8 @@
 #include "xwindow.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -163,38 +163,52 @@ int WindowGame::run_x_tool(const std::vector<std::string>& argv, std::string* ou
     return status;
 }
 
-static bool display_taken(int n) {
-    struct stat st;
-    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-    return stat(lock.c_str(), &st) == 0 || stat(sock.c_str(), &st) == 0;
+// Reads the display number that Xvfb writes to its -displayfd pipe once it accepts clients;
+// -1 when it writes none within timeout_ms.
+static int read_display_number(int fd, int timeout_ms) {
+    std::string text;
+    for (int waited = 0; waited < timeout_ms && text.find('\n') == std::string::npos;) {
+        pollfd ready{fd, POLLIN, 0};
+        const int n = poll(&ready, 1, 100);
+        waited += 100;
+        if (n <= 0) continue;
+        char buf[16];
+        const ssize_t got = read(fd, buf, sizeof buf);
+        if (got <= 0) break;  // Xvfb ended without a display
+        text.append(buf, got);
+    }
+    if (text.find('\n') == std::string::npos) return -1;
+    return std::atoi(text.c_str());
 }
 
 bool WindowGame::start_display() {
     if (xvfb_pid > 0) return true;
-    // Each test program looks for its own display from a number given by its pid, so that
-    // several of them can run at once.
-    const int first = 60 + static_cast<int>(getpid() % 400);
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const int n = first + attempt;
-        if (display_taken(n)) continue;
-        const std::string size = std::to_string(screen_w) + "x" + std::to_string(screen_h);
-        const pid_t pid = spawn(
-            {"Xvfb", ":" + std::to_string(n), "-screen", "0", size + "x16", "-nolisten", "tcp"}, {},
-            "", "", work_dir + "/xvfb.err");
-        if (pid < 0) return false;
-        display = n;
+    // Xvfb takes a display number that no other server holds and says which: no guessing at
+    // numbers that other programs on the machine may be using.
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    fcntl(fds[1], F_SETFD, 0);  // the write end goes to Xvfb
+    const std::string size = std::to_string(screen_w) + "x" + std::to_string(screen_h) + "x16";
+    const pid_t pid = spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp"},
+        {}, "", "", work_dir + "/xvfb.err");
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return false;
+    }
+    display = read_display_number(fds[0], 20000);
+    close(fds[0]);
+    if (display >= 0) {
         for (int waited = 0; waited < 10000; waited += 50) {
-            int raw;
-            if (waitpid(pid, &raw, WNOHANG) == pid) break;  // lost the race for this number
             if (run_x_tool({"xdpyinfo"}, nullptr, 2000) == 0) {
                 xvfb_pid = pid;
                 return true;
             }
             sleep_ms(50);
         }
-        kill_group(pid);
     }
+    kill_group(pid);
     display = -1;
     return false;
 }
@@ -275,7 +289,7 @@ void WindowGame::hold_key(const std::string& keysym, int ms) {
     key_up(keysym);
 }
 
-bool shows_picture(BITMAP* shot, BITMAP* image) {
+bool shot_shows_picture(BITMAP* shot, BITMAP* image) {
     const int mask = bitmap_mask_color(image);
     int sampled = 0, same = 0;
     for (int y = 0; y < image->h; y += 7)
@@ -294,8 +308,8 @@ void WindowGame::pass_title_and_menu() {
     // menu's first entry at once. It is released once the game has shown one of the three
     // pictures and then none of them (the window is black before the splash).
     const auto before_play = [](BITMAP* shot) {
-        return shows_picture(shot, splash_image) || shows_picture(shot, title_screen_image) ||
-               shows_picture(shot, menu_image);
+        return shot_shows_picture(shot, splash_image) ||
+               shot_shows_picture(shot, title_screen_image) || shot_shows_picture(shot, menu_image);
     };
     key_down("Return");
     wait_for_picture(before_play, 10000, "menu_poll");

@@ -109,9 +109,10 @@ bool WindowGame::wait_for_picture(Pred picture_ok, int timeout_ms, const std::st
     }
 }
 
-// Whether shot shows the full-screen picture image at (0, 0) at nearly every pixel sampled on
-// a 7-pixel grid (a cursor or text may cover a little of it); magenta pixels are not compared.
-bool shows_picture(BITMAP* shot, BITMAP* image);
+// Whether the screenshot shot shows the full-screen picture image at (0, 0) at nearly every pixel
+// sampled on a 7-pixel grid (a cursor or text may cover a little of it); magenta pixels are not
+// compared.
+bool shot_shows_picture(BITMAP* shot, BITMAP* image);
 
 // Runs a program in dir with the environment changed by env (a NAME=value entry sets NAME, a
 // bare NAME removes it), waits up to timeout_ms (then kills it) and returns its exit status
