@@ -1,5 +1,6 @@
 // The room checker on every shipped room: time, positions per second and peak memory. All
-// fifteen rooms, room 3's reward included, must be checked within 10 s on one core and 1 GiB.
+// fifteen rooms, room 3's reward included, must be checked within 10 s on one core and 1 GiB,
+// and measured over all their positions (plinth-check --stats) within 30 s and 1 GiB.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <dirent.h>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "headless.h"
 #include "room_search.h"
+#include "room_stats.h"
 #include "rules/rules.h"
 
 #ifndef PLINTH_MAPS_DIR
@@ -81,8 +84,30 @@ static void BM_check_all_rooms(benchmark::State& state) {
 }
 BENCHMARK(BM_check_all_rooms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What plinth-check --stats does for every room: the whole graph and every figure. The position
+// limit is the tool's own for --stats.
+static void BM_stats_all_rooms(benchmark::State& state) {
+    const std::vector<ShippedRoom> rooms = shipped_rooms();
+    if (rooms.empty()) {
+        state.SkipWithError("no rooms in " PLINTH_MAPS_DIR);
+        return;
+    }
+    long positions = 0;
+    bool all_solvable = true;
+    for (auto _ : state) {
+        positions = 0;
+        for (const ShippedRoom& room : rooms) {
+            const RoomStats s = room_stats(room.path, room.level, STATS_MAX_POSITIONS);
+            if (!s.complete || !s.solvable) all_solvable = false;
+            positions += s.positions;
+        }
+    }
+    report(state, positions, rooms.size(), all_solvable);
+}
+BENCHMARK(BM_stats_all_rooms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 int main(int argc, char** argv) {
-    start_search_headless();
+    start_headless(STAND_IN_PICTURES);
     // One benchmark per room as well, to show which room costs the most.
     for (const ShippedRoom& room : shipped_rooms()) {
         benchmark::RegisterBenchmark(("BM_check_room/" + room.name.substr(0, 2)).c_str(),

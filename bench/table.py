@@ -52,6 +52,12 @@ def main():
             if "all_rooms" not in name:
                 continue
             peak = r.get("peak_memory_MiB", 0)
+            if "stats" in name:
+                # Every reachable position of every room, with the figures of --stats.
+                row(f"checker --stats, all {int(r.get('rooms', 0))} shipped rooms",
+                    f"{ms(r):.0f} ms, {r.get('positions_per_second', 0):,.0f} positions/s, "
+                    f"peak {peak:.0f} MiB", "<= 30 s, 1 GiB", ms(r) <= 30000 and peak <= 1024)
+                continue
             row(f"checker, all {int(r.get('rooms', 0))} shipped rooms",
                 f"{ms(r):.0f} ms, {r.get('positions_per_second', 0):,.0f} positions/s, "
                 f"peak {peak:.0f} MiB", "<= 10 s, 1 GiB", ms(r) <= 10000 and peak <= 1024)

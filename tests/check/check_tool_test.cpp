@@ -95,6 +95,66 @@ static std::vector<ToolCase> tool_cases() {
         {"level_not_a_number", "--level x " + known, 2, {"--level takes"}, {}},
         {"no_positions", "--max-positions 0 " + known, 2, {"--max-positions takes"}, {}},
         {"unknown_option", "--fast " + known, 2, {"unknown option --fast"}, {}},
+        {"stats_line_per_room",
+         "--stats " + fixture("deep_trap.map") + " " + fixture("walk_lost.map"),
+         0,
+         {fixture("deep_trap.map") + ": stats: fewest moves 6 (2 pushes), fewest pushes 2 (6 "
+                                     "moves), 36 positions, dead 41.7%, lost by walking 0, traps "
+                                     "1, deep traps 1, edge deaths 0, requires nothing (",
+          fixture("walk_lost.map") + ": stats: fewest moves 7", "lost by walking 3",
+          "requires cube finish ("},
+         {"solution:"}},
+        {"stats_with_both_solutions",
+         "--stats --solution " + fixture("deep_trap.map"),
+         0,
+         {": fewest-moves solution: RIGHT*3 LEFT DOWN*2",
+          ": fewest-pushes solution: RIGHT*3 LEFT DOWN*2"},
+         {}},
+        {"stats_undecided_at_the_limit",
+         "--stats --max-positions 5 " + known,
+         1,
+         {known + ": stats undecided after 5 positions"},
+         {"fewest"}},
+        {"json_object_per_room",
+         "--json --solution " + fixture("deep_trap.map"),
+         0,
+         {"{\"room\":\"" + fixture("deep_trap.map") +
+          "\",\"level\":1,\"complete\":true,\"solvable\":true,\"positions\":36,"
+          "\"fewest_moves\":6,\"pushes_of_fewest_moves\":2,\"fewest_pushes\":2,"
+          "\"moves_of_fewest_pushes\":6,\"dead\":15,\"dead_share\":0.4167,"
+          "\"lost_by_walking\":0,\"edge_deaths\":0,\"traps\":1,\"deep_traps\":1,"
+          "\"trap_list\":[{\"push\":1,\"statue\":0,\"col\":3,\"row\":2,"
+          "\"facing\":\"s\",\"deep\":true}],\"requires\":[],"
+          "\"fewest_moves_solution\":\"RIGHT*3 LEFT DOWN*2\","
+          "\"fewest_pushes_solution\":\"RIGHT*3 LEFT DOWN*2\",\"seconds\":"},
+         {}},
+        {"claims_that_hold",
+         "--claims " + write_fixture("words_right.txt", "01\tAcross the edge. #statue_wrap\n") +
+             " " + fixture("wrap.map"),
+         0,
+         {"every claim of the words holds"},
+         {"claims #"}},
+        {"claims_that_the_figures_contradict",
+         "--claims " + write_fixture("words_wrong.txt", "01\tA pocket. #statue_wrap\n") + " " +
+             fixture("deep_trap.map"),
+         1,
+         {"room 1 (" + fixture("deep_trap.map") +
+          ") claims #statue_wrap but can be finished without statue wrap"},
+         {"every claim"}},
+        {"table_of_the_rooms",
+         "--table " +
+             write_fixture("words_table.txt", "01\tAcross the edge. #statue_wrap #player_wrap\n") +
+             " " + fixture("wrap.map"),
+         0,
+         {"# The rooms\n", "| Room | The idea | Fewest moves |",
+          "\n| 1 | Across the edge. | 20 | 15 | 0 (0) | 0.0% | player wrap, statue wrap |\n"},
+         {"#statue_wrap", "reward"}},
+        {"words_file_missing",
+         "--claims /nonexistent/themes.txt " + known,
+         2,
+         {"cannot read the words file /nonexistent/themes.txt"},
+         {}},
+        {"table_needs_its_words_file", "--table", 2, {"--table takes the words file"}, {}},
         {"missing_file_is_named",
          "/nonexistent/17.map " + known,
          2,

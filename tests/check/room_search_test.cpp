@@ -8,6 +8,7 @@
 
 #include "level/level.h"
 #include "position_code.h"
+#include "headless.h"
 #include "room_search.h"
 #include "rules/rules.h"
 #include "shell/shell.h"
@@ -15,7 +16,7 @@
 
 static void start_search_once() {
     static bool started = false;
-    if (!started) start_search_headless();
+    if (!started) start_headless(STAND_IN_PICTURES);
     started = true;
 }
 

@@ -47,14 +47,6 @@ static BITMAP* copy_of_bitmap(BITMAP* b) {
     return c;
 }
 
-static bool same_pixels(BITMAP* a, BITMAP* b) {
-    if (a->w != b->w || a->h != b->h) return false;
-    const size_t row_bytes = static_cast<size_t>(a->w) * ((bitmap_color_depth(a) + 7) / 8);
-    for (int y = 0; y < a->h; ++y)
-        if (std::memcmp(a->line[y], b->line[y], row_bytes) != 0) return false;
-    return true;
-}
-
 // Whether the screen shows the pictures drawn one over the other, at (0, 0), over before.
 static bool screen_shows(BITMAP* before, std::initializer_list<BITMAP*> pictures) {
     BITMAP* expected = copy_of_bitmap(before);

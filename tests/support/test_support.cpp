@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "headless.h"
 #include "level/level.h"
+#include "room_driver.h"
 #include "shell/shell.h"
 
 std::vector<unsigned> rest_calls;
@@ -34,6 +36,7 @@ void start_test_game() {
     clear_to_color(screen, makecol(0, 0, 0));
     clear_to_color(backbuffer, makecol(0, 0, 0));
     clear_to_color(pause_buffer, makecol(0, 0, 0));
+    set_presenting(true);
 }
 
 std::string room_text(const std::vector<std::string>& rows) {
@@ -108,6 +111,15 @@ bool area_shows(BITMAP* bmp, int x, int y, BITMAP* image) {
             const int q = getpixel(bmp, x + i, y + j);
             if (getr(p) != getr(q) || getg(p) != getg(q) || getb(p) != getb(q)) return false;
         }
+    return true;
+}
+
+bool same_pixels(BITMAP* a, BITMAP* b) {
+    if (a->w != b->w || a->h != b->h || bitmap_color_depth(a) != bitmap_color_depth(b))
+        return false;
+    const size_t row_bytes = static_cast<size_t>(a->w) * ((bitmap_color_depth(a) + 7) / 8);
+    for (int y = 0; y < a->h; ++y)
+        if (std::memcmp(a->line[y], b->line[y], row_bytes) != 0) return false;
     return true;
 }
 

@@ -16,7 +16,8 @@ extern unsigned long sim_clock_ms;
 extern std::function<void(unsigned long now_ms)> on_rest;
 
 // Brings the game up headless once per process, then resets all run state, the clock, the
-// keys, on_rest, and fills screen, backbuffer and pause_buffer with black.
+// keys, on_rest, fills screen, backbuffer and pause_buffer with black, and turns the room
+// driver's presenting on: the tests look at every picture that the game shows.
 void start_test_game();
 
 // A room file's text: rows padded with '0' to 40 characters, and to 30 rows with floor rows.
@@ -31,5 +32,7 @@ std::vector<std::string> tile_map_rows();
 // Whether the 16x16 area of bmp at (x, y) equals image drawn over what was there with
 // draw_sprite semantics (magenta pixels of image are skipped, their pixels are not compared).
 bool area_shows(BITMAP* bmp, int x, int y, BITMAP* image);
+// Whether a and b are of one size and colour depth and hold the same pixels.
+bool same_pixels(BITMAP* a, BITMAP* b);
 // Whether the cell (col, row) of bmp shows image painted over floor_tile_image.
 bool cell_shows_over_floor(BITMAP* bmp, int col, int row, BITMAP* image);

@@ -1,40 +1,59 @@
 // plinth-check: proves rooms solvable. For each room file it checks the format, then searches
 // the room with the game's own frame for the fewest moves to its end, and in room 3 to the
-// hidden reward.
+// hidden reward. With --stats or --json it measures each room over all its positions instead,
+// and with --table, --claims or --rules it measures all the rooms given and writes docs/rooms.md,
+// holds the words file's claims to the figures, or holds the rooms to the designers' rules.
 #include <allegro.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "headless.h"
 #include "key_script.h"
 #include "room_format.h"
 #include "room_search.h"
+#include "room_rules.h"
+#include "room_stats.h"
+#include "room_table.h"
+#include "room_words.h"
+#include "stats_report.h"
 #include "rules/rules.h"
 
-// Frames take no time here.
-void rest(unsigned int) {}
+enum class Mode { check, stats, json, table, claims, rules };
 
 struct Options {
     int level = 0;  // 0: from the file's name
     bool solution = false;
-    long max_positions = DEFAULT_MAX_POSITIONS;
+    Mode mode = Mode::check;
+    std::string words;       // the words file of --table, --claims and --rules
+    long max_positions = 0;  // 0: the mode's default
     std::vector<std::string> rooms;
 };
 
 static int usage(const std::string& message) {
     fprintf(stderr, "plinth-check: %s\n", message.c_str());
     fprintf(stderr,
-            "usage: plinth-check [--level N] [--solution] [--max-positions K] ROOM_FILE...\n"
+            "usage: plinth-check [--level N] [--solution] [--stats | --json | --table WORDS |\n"
+            "                    --claims WORDS | --rules WORDS] [--max-positions K] ROOM_FILE...\n"
             "  --level N          play every room as level N (1 to 15); by default the level is\n"
             "                     the two digits of a file named NN.map, else 1\n"
             "  --solution         also print a shortest solution as a plinth-replay script\n"
-            "  --max-positions K  give up undecided after K positions (default %ld)\n"
+            "  --stats            measure each room over all its positions: fewest moves and\n"
+            "                     pushes, dead share, traps and the mechanics it requires\n"
+            "  --json             the same as one JSON object per room, one per line\n"
+            "  --table WORDS      print docs/rooms.md for the rooms, with the ideas of WORDS\n"
+            "  --claims WORDS     check each mechanic that WORDS claims against the figures\n"
+            "  --rules WORDS      check the rooms against the designers' rules\n"
+            "  --max-positions K  give up undecided after K positions (default %ld, or %ld\n"
+            "                     when measuring over all positions)\n"
             "Rows and columns in warnings are counted from 0, as the game counts cells.\n",
-            DEFAULT_MAX_POSITIONS);
+            DEFAULT_MAX_POSITIONS, STATS_MAX_POSITIONS);
     return 2;
 }
 
@@ -114,6 +133,60 @@ static bool check_room(const std::string& path, int room_level, const Options& o
     return solvable;
 }
 
+// Measures one room over all its positions and prints its line or its JSON object; returns
+// whether it was shown solvable.
+static bool stats_room(const std::string& path, int room_level, const Options& options) {
+    const RoomStats s = room_stats(path, room_level, options.max_positions);
+    if (options.mode == Mode::json) {
+        printf("%s\n", stats_json(path, room_level, s, options.solution).c_str());
+    } else {
+        printf("%s\n", stats_line(path, s).c_str());
+        if (options.solution && s.complete && s.solvable) {
+            printf("%s: fewest-moves solution: %s\n", path.c_str(),
+                   format_key_script(s.fewest_moves_solution).c_str());
+            printf("%s: fewest-pushes solution: %s\n", path.c_str(),
+                   format_key_script(s.fewest_pushes_solution).c_str());
+        }
+    }
+    fflush(stdout);
+    return s.complete && s.solvable;
+}
+
+// --table, --claims and --rules: every room measured, then the set judged or written out.
+static int judge_rooms(const std::vector<std::pair<std::string, int>>& rooms,
+                       const Options& options) {
+    std::map<int, RoomWords> words;
+    std::string error;
+    if (!read_room_words(options.words, &words, &error)) {
+        fprintf(stderr, "plinth-check: %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<MeasuredRoom> measured;
+    for (const auto& [path, room_level] : rooms) {
+        measured.push_back({path, room_level, room_stats(path, room_level, options.max_positions)});
+        fprintf(stderr, "%s\n", stats_line(path, measured.back().stats).c_str());
+    }
+    if (options.mode == Mode::table) {
+        SearchResult reward{SearchVerdict::impossible, 0, 0, 0, 0.0, {}, false};
+        bool with_reward = false;
+        for (const auto& [path, room_level] : rooms)
+            if (room_level == REWARD_LEVEL) {
+                reward = search_room(path, room_level, SearchGoal::earn_reward);
+                with_reward = true;
+            }
+        printf("%s", rooms_table(measured, words, with_reward ? &reward : nullptr).c_str());
+        return 0;
+    }
+    const std::vector<std::string> wrong = options.mode == Mode::claims
+                                               ? contradicted_claims(measured, words)
+                                               : broken_rules(measured, words);
+    for (const std::string& w : wrong) printf("%s\n", w.c_str());
+    if (wrong.empty())
+        printf("%s\n", options.mode == Mode::claims ? "every claim of the words holds"
+                                                    : "every rule holds");
+    return wrong.empty() ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -127,6 +200,16 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc || !read_number(argv[++i], 1, 1000000000, &n))
                 return usage("--max-positions takes a number of at least 1");
             options.max_positions = n;
+        } else if (arg == "--stats") {
+            options.mode = Mode::stats;
+        } else if (arg == "--json") {
+            options.mode = Mode::json;
+        } else if (arg == "--table" || arg == "--claims" || arg == "--rules") {
+            if (i + 1 >= argc) return usage(arg + " takes the words file");
+            options.words = argv[++i];
+            options.mode = arg == "--table"    ? Mode::table
+                           : arg == "--claims" ? Mode::claims
+                                               : Mode::rules;
         } else if (arg == "--solution") {
             options.solution = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
@@ -137,8 +220,13 @@ int main(int argc, char** argv) {
     }
     if (options.rooms.empty()) return usage("give at least one room file");
 
-    start_search_headless();
+    if (!options.max_positions)
+        options.max_positions =
+            options.mode == Mode::check ? DEFAULT_MAX_POSITIONS : STATS_MAX_POSITIONS;
+
+    start_headless(STAND_IN_PICTURES);
     int status = 0;
+    std::vector<std::pair<std::string, int>> judged;
     for (const std::string& path : options.rooms) {
         if (FILE* f = fopen(path.c_str(), "r")) {
             fclose(f);
@@ -148,7 +236,18 @@ int main(int argc, char** argv) {
             continue;
         }
         const int room_level = options.level ? options.level : level_of_name(path);
-        if (!check_room(path, room_level, options) && status == 0) status = 1;
+        if (options.mode == Mode::table || options.mode == Mode::claims ||
+            options.mode == Mode::rules) {
+            judged.push_back({path, room_level});
+            continue;
+        }
+        const bool ok = options.mode == Mode::check ? check_room(path, room_level, options)
+                                                    : stats_room(path, room_level, options);
+        if (!ok && status == 0) status = 1;
+    }
+    if (!judged.empty()) {
+        const int judged_status = judge_rooms(judged, options);
+        if (judged_status > status) status = judged_status;
     }
     return status;
 }

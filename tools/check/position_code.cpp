@@ -1,5 +1,6 @@
 #include "position_code.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +9,10 @@
 
 // Layout: player column, player row, flags (bit 0 the switch, bits 1-4 the reward slots), then
 // two bytes per statue (column, row; a statue that has left has row GONE_BYTE), then three bytes
-// per cell that differs from the stamped start (cell index low, high, tile code).
+// (cell index low, high, tile code) per cell that differs from what the rest of the code implies:
+// the bare room with a statue at each statue's cell, the player at the player's and the exits
+// over both, as the frame leaves them. Most positions then need no cell at all; those that do
+// hold a cube quarter walked away, the switch's cell left by a statue and the like.
 constexpr size_t HEADER_BYTES = 3;
 constexpr uint8_t GONE_BYTE = 255;
 
@@ -27,13 +31,17 @@ static uint8_t small_value(int v, const char* what) {
 void take_room_base(RoomBase* base, bool with_reward) {
     stamp_player_and_exits();
     base->stamped_map = tile_map;
+    base->bare_map = tile_map;
+    for (TileRow& row : base->bare_map)
+        for (int32_t& code : row)
+            if (code == TILE_PLAYER || code == TILE_STATUE) code = TILE_FLOOR;
     base->level = level;
     base->statue_count = statue_count;
     base->with_reward = with_reward;
 }
 
-void encode_position(const RoomBase& base, std::vector<uint8_t>* out) {
-    stamp_player_and_exits();
+// The player's cell, the flags and the statue entries: the code's fixed part.
+static void encode_header(const RoomBase& base, std::vector<uint8_t>* out) {
     out->clear();
     out->push_back(small_value(player_col, "player column"));
     out->push_back(small_value(player_row, "player row"));
@@ -48,23 +56,82 @@ void encode_position(const RoomBase& base, std::vector<uint8_t>* out) {
                            ? GONE_BYTE
                            : small_value(statue_rows[i], "statue row"));
     }
+}
+
+static void encode_cell(int cell, std::vector<uint8_t>* out) {
+    out->push_back(static_cast<uint8_t>(cell & 0xff));
+    out->push_back(static_cast<uint8_t>(cell >> 8));
+    out->push_back(small_value(tile_map[cell / ROOM_COLS][cell % ROOM_COLS], "tile code"));
+}
+
+// What the code's header implies for the cell (col, row), with the level state's player and
+// statues.
+static int32_t implied_code(const RoomBase& base, int col, int row) {
+    if (base.stamped_map[row][col] == TILE_EXIT) return TILE_EXIT;
+    if (col == player_col && row == player_row) return TILE_PLAYER;
+    for (int i = 0; i < base.statue_count; ++i)
+        if (statue_cols[i] == col && statue_rows[i] == row) return TILE_STATUE;
+    return base.bare_map[row][col];
+}
+
+// Writes the statues and the player (not over exits) into tile_map, on top of the bare room;
+// calls track(cell) for each cell written.
+template <typename F>
+static void write_implied(const RoomBase& base, F track) {
+    for (int i = 0; i < base.statue_count; ++i) {
+        if (statue_rows[i] == STATUE_GONE_ROW) continue;
+        const int col = statue_cols[i], row = statue_rows[i];
+        if (base.stamped_map[row][col] != TILE_EXIT) tile_map[row][col] = TILE_STATUE;
+        track(row * ROOM_COLS + col);
+    }
+    if (base.stamped_map[player_row][player_col] != TILE_EXIT)
+        tile_map[player_row][player_col] = TILE_PLAYER;
+    track(player_row * ROOM_COLS + player_col);
+}
+
+void encode_position(const RoomBase& base, std::vector<uint8_t>* out) {
+    stamp_player_and_exits();
+    encode_header(base, out);
+    const TileMap now_map = tile_map;
+    tile_map = base.bare_map;
+    write_implied(base, [](int) {});
+    const TileMap implied = tile_map;
+    tile_map = now_map;
     for (int row = 0; row < ROOM_ROWS; ++row) {
         const TileRow& now = tile_map[row];
-        const TileRow& then = base.stamped_map[row];
+        const TileRow& then = implied[row];
         // Most rows are as the room began; one comparison of the row passes them.
         if (std::memcmp(now.data(), then.data(), sizeof now) == 0) continue;
         for (int col = 0; col < ROOM_COLS; ++col) {
             if (now[col] == then[col]) continue;
-            const int cell = row * ROOM_COLS + col;
-            out->push_back(static_cast<uint8_t>(cell & 0xff));
-            out->push_back(static_cast<uint8_t>(cell >> 8));
-            out->push_back(small_value(now[col], "tile code"));
+            encode_cell(row * ROOM_COLS + col, out);
         }
     }
 }
 
-void restore_position(const RoomBase& base, const uint8_t* code, size_t size) {
-    tile_map = base.stamped_map;
+void track_cell(TrackedCells* tracked, int cell) {
+    tracked->bits[cell >> 6] |= uint64_t{1} << (cell & 63);
+}
+
+// Calls f(cell) for each tracked cell in reading order.
+template <typename F>
+static void each_tracked(const TrackedCells& tracked, F f) {
+    for (int w = 0; w < TRACKED_WORDS; ++w)
+        for (uint64_t word = tracked.bits[w]; word; word &= word - 1)
+            f(w * 64 + __builtin_ctzll(word));
+}
+
+void encode_tracked(const RoomBase& base, TrackedCells* tracked, std::vector<uint8_t>* out) {
+    stamp_player_and_exits();
+    encode_header(base, out);
+    each_tracked(*tracked, [&](int cell) {
+        const int row = cell / ROOM_COLS, col = cell % ROOM_COLS;
+        if (tile_map[row][col] != implied_code(base, col, row)) encode_cell(cell, out);
+    });
+}
+
+// Everything of restore_position but the map.
+static void restore_header(const RoomBase& base, const uint8_t* code) {
     player_col = code[0];
     player_row = code[1];
     switch_pressed = code[2] & 1;
@@ -79,16 +146,59 @@ void restore_position(const RoomBase& base, const uint8_t* code, size_t size) {
         statue_cols[i] = p[0];
         statue_rows[i] = p[1] == GONE_BYTE ? STATUE_GONE_ROW : p[1];
     }
-    for (const uint8_t* end = code + size; p < end; p += 3) {
-        const int cell = p[0] | (p[1] << 8);
-        tile_map[cell / ROOM_COLS][cell % ROOM_COLS] = p[2];
-    }
     // The next key step sets facing before anything reads it; the rest is the room's start.
     facing = 's';
     level = base.level;
     level_done = 0;
     player_died = 0;
     tile_layer_pending = 0;
+}
+
+static const uint8_t* cells_of(const RoomBase& base, const uint8_t* code) {
+    return code + HEADER_BYTES + 2 * static_cast<size_t>(base.statue_count);
+}
+
+void restore_position(const RoomBase& base, const uint8_t* code, size_t size) {
+    tile_map = base.bare_map;
+    restore_header(base, code);
+    write_implied(base, [](int) {});
+    for (const uint8_t *p = cells_of(base, code), *end = code + size; p < end; p += 3) {
+        const int cell = p[0] | (p[1] << 8);
+        tile_map[cell / ROOM_COLS][cell % ROOM_COLS] = p[2];
+    }
+}
+
+void restore_tracked(const RoomBase& base, const uint8_t* code, size_t size,
+                     TrackedCells* tracked) {
+    // Outside the tracked cells tile_map is the bare room.
+    if (tracked->whole_map) {
+        tile_map = base.bare_map;
+    } else {
+        each_tracked(*tracked, [&](int cell) {
+            tile_map[cell / ROOM_COLS][cell % ROOM_COLS] =
+                base.bare_map[cell / ROOM_COLS][cell % ROOM_COLS];
+        });
+    }
+    tracked->whole_map = false;
+    tracked->bits.fill(0);
+    restore_header(base, code);
+    write_implied(base, [&](int cell) { track_cell(tracked, cell); });
+    for (const uint8_t *p = cells_of(base, code), *end = code + size; p < end; p += 3) {
+        const int cell = p[0] | (p[1] << 8);
+        tile_map[cell / ROOM_COLS][cell % ROOM_COLS] = p[2];
+        track_cell(tracked, cell);
+    }
+}
+
+void track_frame(const RoomBase& base, const uint8_t* before, TrackedCells* tracked) {
+    track_cell(tracked, before[1] * ROOM_COLS + before[0]);
+    track_cell(tracked, player_row * ROOM_COLS + player_col);
+    const uint8_t* p = before + HEADER_BYTES;
+    for (int i = 0; i < base.statue_count; ++i, p += 2) {
+        if (p[1] != GONE_BYTE) track_cell(tracked, p[1] * ROOM_COLS + p[0]);
+        if (statue_rows[i] != STATUE_GONE_ROW)
+            track_cell(tracked, statue_rows[i] * ROOM_COLS + statue_cols[i]);
+    }
 }
 
 bool same_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b) {
@@ -100,4 +210,19 @@ bool same_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b) {
 
 int reward_flags_of(const uint8_t* code) {
     return (code[2] >> 1) & 15;
+}
+
+void player_of_code(const uint8_t* code, int* col, int* row) {
+    *col = code[0];
+    *row = code[1];
+}
+
+void statue_of_code(const uint8_t* code, int i, int* col, int* row) {
+    const uint8_t* p = code + HEADER_BYTES + 2 * i;
+    *col = p[0];
+    *row = p[1] == GONE_BYTE ? STATUE_GONE_ROW : p[1];
+}
+
+bool switch_of_code(const uint8_t* code) {
+    return code[2] & 1;
 }

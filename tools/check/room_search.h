@@ -2,6 +2,7 @@
 // own frame (run_frame) with one arrow key held per move, for the fewest moves to a goal.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,18 +21,18 @@ struct SearchResult {
     long positions;                  // distinct positions met
     double seconds;                  // wall-clock time of the search
     std::vector<KeyFrame> solution;  // one frame per move, when found
+    bool pool_full;                  // undecided because the position pool was full
 };
 
 constexpr long DEFAULT_MAX_POSITIONS = 3000000;
 
-// Brings Allegro up without a display, with 1x1 blank stand-ins for every picture and silent
-// samples, so that the frame's painting runs and costs next to nothing. For tools that play
-// rooms without looking at them.
-void start_search_headless();
 // Reads the room at room_path as the game reads a room file at level `level` and searches it.
-// The search stops undecided once max_positions positions are known. Needs Allegro up with every
-// picture loaded (start_search_headless or start_headless); paints into tiny bitmaps while it
-// runs and puts screen and backbuffer back afterwards. The level state is left at the room's
-// start; the reward state and the keys are put back as they were.
+// The search stops undecided once max_positions positions are known, or before the stored codes
+// would take more than pool_limit bytes (at most 4 GiB - 1; pool_full then says so). Needs the
+// game started headless, with stand-in pictures or loaded ones; paints into a tiny back buffer
+// and presents nothing while it runs, and puts backbuffer and the presenting setting back
+// afterwards. The level state is left at the room's start; the reward state and the keys are put
+// back as they were.
 SearchResult search_room(const std::string& room_path, int level, SearchGoal goal,
-                         long max_positions = DEFAULT_MAX_POSITIONS);
+                         long max_positions = DEFAULT_MAX_POSITIONS,
+                         uint64_t pool_limit = UINT32_MAX);

@@ -20,12 +20,23 @@ const char* default_data_dir() {
     return PLINTH_DATA_DIR;
 }
 
-void start_headless(const char* data_dir) {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        fprintf(stderr, "cannot start Allegro without a display\n");
-        exit(1);
-    }
-    set_color_depth(16);
+static BITMAP* blank_bitmap(int w, int h) {
+    BITMAP* b = create_bitmap(w, h);
+    clear_bitmap(b);
+    return b;
+}
+
+// Painting is clipped to one pixel, and nothing needs a picture file.
+static void take_stand_ins() {
+    screen = blank_bitmap(1, 1);
+    backbuffer = blank_bitmap(1, 1);
+    pause_buffer = blank_bitmap(1, 1);
+    for (const ImageEntry& image : image_catalogue) *image.handle = blank_bitmap(1, 1);
+    for (const SampleEntry& sample : sample_catalogue)
+        *sample.handle = create_sample(8, 0, 11025, 1);
+}
+
+static void load_pictures(const char* data_dir) {
     screen = create_bitmap(640, 480);
     create_buffers();
     char here[PATH_MAX];
@@ -37,14 +48,30 @@ void start_headless(const char* data_dir) {
     if (chdir(here) != 0) exit(1);
 }
 
-void reset_run_state() {
-    reset_level_state();
-    cheat_mode = 0;
-    blood_immunity = 0;
+void start_headless(const char* data_dir) {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        fprintf(stderr, "cannot start Allegro without a display\n");
+        exit(1);
+    }
+    set_color_depth(16);
+    if (data_dir == STAND_IN_PICTURES)
+        take_stand_ins();
+    else
+        load_pictures(data_dir);
+}
+
+void reset_reward_flags() {
     reward_slot_top_left = reward_slot_top_right = reward_slot_bottom_right =
         reward_slot_bottom_left = 0;
     reward_slot_count = 0;
     reward_shown = 0;
+}
+
+void reset_run_state() {
+    reset_level_state();
+    cheat_mode = 0;
+    blood_immunity = 0;
+    reset_reward_flags();
     menu_choice = 1;
     menu_done = 0;
     for (int k = 0; k < KEY_MAX; ++k) key[k] = 0;

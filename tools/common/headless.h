@@ -5,12 +5,23 @@
 
 // The build folder that holds the game's gfx/ and sfx/, known at build time.
 const char* default_data_dir();
-// Brings Allegro up with no system driver, makes `screen` a 640x480 memory bitmap at 16 bits,
-// creates the back buffers and loads the assets from data_dir (the working directory is put
-// back afterwards). Exits with status 1 naming the file when an asset cannot be loaded.
+
+// Given to start_headless for 1x1 blank stand-ins in place of every picture.
+constexpr const char* STAND_IN_PICTURES = nullptr;
+
+// Brings Allegro up with no system driver at 16 bits. With a data folder, `screen` is a 640x480
+// memory bitmap, the back buffers are created and the assets are loaded from data_dir (the
+// working directory is put back afterwards); exits with status 1 naming the file when an asset
+// cannot be loaded. With STAND_IN_PICTURES, screen, the back buffers and every picture are 1x1
+// blank bitmaps and the samples silent, so that painting runs and costs next to nothing: for
+// tools that play rooms without looking at them.
 void start_headless(const char* data_dir);
+
 // Puts every piece of run state (level state, cheat flags, reward, menus, keys) back to its
 // value at process start.
 void reset_run_state();
+// Puts the room-3 reward's flags back to their value at process start.
+void reset_reward_flags();
+
 // Returns the absolute form of path (relative to the working directory), or path itself.
 std::string absolute_path(const std::string& path);

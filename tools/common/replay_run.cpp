@@ -1,56 +1,60 @@
 #include "replay_run.h"
 
-#include "level/level.h"
+#include <allegro.h>
+
+#include "headless.h"
+#include "room_driver.h"
 #include "shell/shell.h"
 
-BITMAP* replay_last_picture = nullptr;
+constexpr long AS_SET = -1;  // present as set_presenting says
 
-static void keep_last_picture() {
-    if (!replay_last_picture) replay_last_picture = create_bitmap(screen->w, screen->h);
-    blit(screen, replay_last_picture, 0, 0, 0, 0, screen->w, screen->h);
-}
-
-// How the key step ended the room, told by what it did to level: the restart takes one off,
-// the skip nothing and the step back two, before the level end adds one.
-static const char* how_room_ended(int level_before) {
-    if (level_done == 1) return "exit";
-    if (player_died == 1) return "death";
-    switch (level_before - level) {
-        case 1:
-            return "restart";
-        case 0:
-            return "skip";
-        case 2:
-            return "back";
-        default:
-            return "none";
+// Plays the script; with a picture frame, only that frame presents.
+static ReplayEnd play_script(const std::string& room_path, int start_level,
+                             const std::vector<KeyFrame>& frames,
+                             const std::function<void(long)>& after_frame, long picture_frame) {
+    const bool was_presenting = presenting();
+    set_up_room_file(room_path, start_level);
+    long played = 0;
+    RoomEnd end = RoomEnd::goes_on;
+    for (const KeyFrame& keys : frames) {
+        ++played;
+        if (picture_frame != AS_SET) set_presenting(played == picture_frame);
+        end = play_frame(keys);
+        if (end != RoomEnd::goes_on) break;
+        if (after_frame && played < static_cast<long>(frames.size())) after_frame(played);
     }
+    if (picture_frame != AS_SET) set_presenting(false);  // the level end's flash stays off it
+    if (end != RoomEnd::goes_on)
+        end_room();
+    else
+        hold_keys({});
+    set_presenting(was_presenting);
+    return {played, room_end_name(end)};
 }
 
 ReplayEnd replay_room(const std::string& room_path, int start_level,
                       const std::vector<KeyFrame>& frames,
                       const std::function<void(long)>& after_frame) {
-    static std::string kept_path;  // command_line_room points into it for the whole room
-    kept_path = room_path;
-    command_line_room = kept_path.c_str();
-    level = start_level;
-    set_up_room();
-    long played = 0;
-    for (const KeyFrame& frame : frames) {
-        hold_keys(frame);
-        const int level_before = level;
-        const FrameOutcome outcome = run_frame();
-        ++played;
-        if (outcome == FrameOutcome::room_ends_now || level_done == 1) {
-            const char* ended = how_room_ended(level_before);
-            hold_keys({});
-            keep_last_picture();
-            end_level();
-            return {played, ended};
-        }
-        if (after_frame && played < static_cast<long>(frames.size())) after_frame(played);
+    return play_script(room_path, start_level, frames, after_frame, AS_SET);
+}
+
+static void start_afresh() {
+    reset_run_state();
+    clear_bitmap(screen);
+    clear_bitmap(backbuffer);
+    clear_bitmap(pause_buffer);
+}
+
+ReplayEnd replay_room_to_picture(const std::string& room_path, int start_level,
+                                 const std::vector<KeyFrame>& frames,
+                                 const std::function<void(long)>& after_frame) {
+    start_afresh();
+    const long last = static_cast<long>(frames.size());
+    ReplayEnd end = play_script(room_path, start_level, frames, after_frame, last);
+    if (end.frames < last) {
+        start_afresh();
+        const std::vector<KeyFrame> played(frames.begin(), frames.begin() + end.frames);
+        end = play_script(room_path, start_level, played, nullptr, end.frames);
     }
-    hold_keys({});
-    keep_last_picture();
-    return {played, "none"};
+    return end;
 }

@@ -12,9 +12,6 @@
 #include "replay_run.h"
 #include "state_json.h"
 
-// Frames take no time here.
-void rest(unsigned int) {}
-
 static int usage(const char* message) {
     if (message) fprintf(stderr, "plinth-replay: %s\n", message);
     fprintf(stderr,
@@ -64,11 +61,15 @@ int main(int argc, char** argv) {
     }
 
     start_headless(data_dir.c_str());
-    const ReplayEnd end = replay_room(room, start_level, frames, [&](long played) {
+    const auto trace_frame = [&](long played) {
         if (trace) printf("%s\n", level_state_json(played, "none").c_str());
-    });
+    };
+    // Only a screenshot needs a frame presented, and then only the room's last.
+    const ReplayEnd end = screenshot
+                              ? replay_room_to_picture(room, start_level, frames, trace_frame)
+                              : replay_room(room, start_level, frames, trace_frame);
     printf("%s\n", level_state_json(end.frames, end.ended).c_str());
-    if (screenshot && save_bmp(screenshot, replay_last_picture, nullptr) != 0) {
+    if (screenshot && save_bmp(screenshot, screen, nullptr) != 0) {
         fprintf(stderr, "plinth-replay: cannot write %s\n", screenshot);
         return 1;
     }

@@ -1,0 +1,228 @@
+// The checker's stats on small rooms whose figures are worked out by hand, the graph they come
+// from against the plain search's restore and encode, and the position pool's guard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "level/level.h"
+#include "position_code.h"
+#include "position_store.h"
+#include "room_graph.h"
+#include "room_play.h"
+#include "room_search.h"
+#include "room_stats.h"
+#include "rules/rules.h"
+#include "shell/shell.h"
+#include "stats_report.h"
+#include "test_support.h"
+
+static void start_once() {
+    static bool started = false;
+    if (!started) start_headless(STAND_IN_PICTURES);
+    started = true;
+}
+
+constexpr long LIMIT = 100000;
+
+struct StatsCase {
+    const char* room;
+    int level;
+    long moves, pushes_of_moves, pushes, moves_of_pushes;
+    long traps, deep, lost_by_walking, edge_deaths;
+    uint8_t required;
+};
+
+// Each room is a few cells inside walls; rows and columns below are counted from 0.
+static const StatsCase stats_cases[] = {
+    // Push the statue at (3,2) right twice onto the switch and walk down to the exit (3,4).
+    // From (3,1) the statue can also be pushed down into the pocket: the player is then shut
+    // out of the pocket, but the statue alone could come back up (the player stands at (3,4) on
+    // the way to the exit) and on to the switch: the one trap, and it is deep.
+    {"deep_trap.map", 1, 6, 2, 2, 6, 1, 1, 0, 0, 0},
+    // The same, with the pocket one cell deep: no cell below it to push from, a plain trap.
+    {"plain_trap.map", 1, 7, 2, 2, 7, 1, 0, 0, 0, 0},
+    // The only way out is the cube quarter below the start. A step onto it while the switch is
+    // up is no finish, and once left it is floor: standing on it, and standing at either cell
+    // beside it once it has gone, are the three positions lost by walking.
+    {"walk_lost.map", 1, 7, 2, 2, 7, 0, 0, 3, 0, USE_CUBE_FINISH},
+    // A wall splits the corridor: statue and player reach the switch across the right edge.
+    {"wrap.map", 1, 20, 15, 15, 20, 0, 0, 0, 0, USE_PLAYER_WRAP | USE_STATUE_WRAP},
+    // In room 10 column 39 leads to column 20, beside the exit.
+    {"right_edge.map", 10, 6, 0, 0, 6, 0, 0, 0, 0, USE_PLAYER_WRAP | USE_EDGE_RULE},
+    // Room 10's edge brings the player onto a statue whose push blood stops: sent back to column
+    // 19, beside the exit. Blocked pushes are no pushes.
+    {"blood_stop.map", 10, 5, 0, 0, 5, 0, 0, 0, 0,
+     USE_PLAYER_WRAP | USE_EDGE_RULE | USE_BLOOD_STOP},
+    // The cube quarter at (3,1) stops the statue until the player has walked over it. Pushed
+    // left from the quarter, the statue lands in the corner (1,1): a plain trap.
+    {"cube_walk.map", 1, 12, 3, 3, 12, 1, 0, 0, 0, USE_CUBE_WALKED},
+    // The statue presses the switch and then stands between the player and the exit: it must
+    // leave through the open exit.
+    {"must_leave.map", 1, 5, 4, 4, 5, 0, 0, 0, 0, USE_STATUE_LEAVES},
+    // Two steps right reach the exit; a step left from column 0 lands in the blood at column 39.
+    {"edge_blood.map", 1, 2, 0, 0, 2, 0, 0, 0, 1, 0},
+    // No switch, so the exits stay open: the statue is pushed onto the exit and the player walks
+    // in after it; nothing leaves.
+    {"leave.map", 1, 3, 2, 2, 3, 0, 0, 0, 0, 0},
+};
+
+class StatsCaseTest : public ::testing::TestWithParam<StatsCase> {};
+
+TEST_P(StatsCaseTest, FiguresAreTheOnesWorkedOutByHand) {
+    start_once();
+    const StatsCase& c = GetParam();
+    const RoomStats s = room_stats(fixture_path(c.room), c.level, LIMIT);
+    ASSERT_TRUE(s.complete);
+    ASSERT_TRUE(s.solvable);
+    EXPECT_EQ(s.fewest_moves, c.moves);
+    EXPECT_EQ(s.pushes_of_fewest_moves, c.pushes_of_moves);
+    EXPECT_EQ(s.fewest_pushes, c.pushes);
+    EXPECT_EQ(s.moves_of_fewest_pushes, c.moves_of_pushes);
+    EXPECT_EQ(static_cast<long>(s.traps.size()), c.traps);
+    EXPECT_EQ(s.deep_traps, c.deep);
+    EXPECT_EQ(s.lost_by_walking, c.lost_by_walking);
+    EXPECT_EQ(s.edge_deaths, c.edge_deaths);
+    EXPECT_EQ(required_names(s.required), required_names(c.required));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, StatsCaseTest, ::testing::ValuesIn(stats_cases),
+                         [](const ::testing::TestParamInfo<StatsCase>& info) {
+                             std::string name = info.param.room;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// Plays a solution from the room's start through the game's frame; returns the frame in which
+// the room was finished (0 when it never was) and counts the frames in which a statue moved.
+static long finishing_frame(const std::string& room, int room_level,
+                            const std::vector<KeyFrame>& frames, long* pushes) {
+    set_up_checked_room(room, room_level);
+    *pushes = 0;
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const std::vector<int> cols(statue_cols.begin(), statue_cols.begin() + statue_count);
+        const std::vector<int> rows(statue_rows.begin(), statue_rows.begin() + statue_count);
+        hold_keys(frames[f]);
+        if (run_frame() == FrameOutcome::room_ends_now) return 0;
+        if (cols != std::vector<int>(statue_cols.begin(), statue_cols.begin() + statue_count) ||
+            rows != std::vector<int>(statue_rows.begin(), statue_rows.begin() + statue_count))
+            ++*pushes;
+        if (level_done == 1) return static_cast<long>(f + 1);
+    }
+    return 0;
+}
+
+TEST(StatsSolutions, EachSolutionFinishesTheRoomInItsLastFrameWithItsPushes) {
+    start_once();
+    for (const StatsCase& c : stats_cases) {
+        SCOPED_TRACE(c.room);
+        const std::string room = fixture_path(c.room);
+        const RoomStats s = room_stats(room, c.level, LIMIT);
+        long pushes = 0;
+        EXPECT_EQ(finishing_frame(room, c.level, s.fewest_moves_solution, &pushes), c.moves);
+        EXPECT_EQ(pushes, c.pushes_of_moves);
+        EXPECT_EQ(finishing_frame(room, c.level, s.fewest_pushes_solution, &pushes),
+                  c.moves_of_pushes);
+        EXPECT_EQ(pushes, c.pushes);
+    }
+}
+
+TEST(StatsTraps, TheDeepTrapIsThePushDownIntoThePocket) {
+    start_once();
+    const RoomStats s = room_stats(fixture_path("deep_trap.map"), 1, LIMIT);
+    ASSERT_EQ(s.traps.size(), 1u);
+    const Trap& t = s.traps[0];
+    EXPECT_EQ(t.push, 1);
+    EXPECT_EQ(t.statue, 0);
+    EXPECT_EQ(t.col, 3);
+    EXPECT_EQ(t.row, 2);
+    EXPECT_EQ(t.facing, 's');
+    EXPECT_TRUE(t.deep);
+}
+
+// Every move of the graph, played again from a whole-map restore and encoded from the whole
+// map, gives the position that the graph (restoring and encoding only the tracked cells) has.
+TEST(StatsGraph, EveryMoveMatchesTheWholeMapRestoreAndEncode) {
+    start_once();
+    struct Room {
+        std::string path;
+        int level;
+    };
+    std::vector<Room> rooms;
+    for (const StatsCase& c : stats_cases) rooms.push_back({fixture_path(c.room), c.level});
+    // Shipped rooms with statues across edges, cubes walked away and room 10's edge.
+    for (const char* shipped : {"07", "10", "13", "15"})
+        rooms.push_back(
+            {std::string(PLINTH_SOURCE_DIR) + "/maps/" + shipped + ".map", std::stoi(shipped)});
+    for (const Room& r : rooms) {
+        SCOPED_TRACE(r.path);
+        RoomGraph g;
+        explore_room(r.path, r.level, 2000000, &g);
+        ASSERT_TRUE(g.complete);
+        const SavedRun saved = enter_search();
+        long mismatches = 0;
+        std::vector<uint8_t> code;
+        for (uint32_t i = 0; i < position_count(g.store); ++i)
+            for (int m = 0; m < ARROW_MOVES; ++m) {
+                const uint32_t to = g.next[4 * static_cast<size_t>(i) + m];
+                restore_graph_position(g, i);
+                const Frame frame = play_move(m, SearchGoal::finish_room);
+                if (to == MOVE_FINISHES) {
+                    mismatches += frame.reached ? 0 : 1;
+                    continue;
+                }
+                if (frame.ended || frame.reached) {
+                    mismatches += to == MOVE_NOWHERE ? 0 : 1;
+                    continue;
+                }
+                encode_position(g.base, &code);
+                const bool same_as_here =
+                    code == std::vector<uint8_t>(code_of(g.store, i),
+                                                 code_of(g.store, i) + code_size(g.store, i));
+                if (to == MOVE_NOWHERE) {
+                    mismatches += same_as_here ? 0 : 1;
+                    continue;
+                }
+                mismatches +=
+                    code == std::vector<uint8_t>(code_of(g.store, to),
+                                                 code_of(g.store, to) + code_size(g.store, to))
+                        ? 0
+                        : 1;
+            }
+        leave_search(saved);
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+TEST(PositionPool, RefusesACodeThatWouldTakeItPastItsLimit) {
+    PositionStore s;
+    s.pool_limit = 40;  // room for two codes of 14 bytes and their 6-byte prefixes
+    const std::vector<uint8_t> a(14, 1), b(14, 2), c(14, 3);
+    uint32_t index = 99;
+    EXPECT_EQ(add_position(&s, a.data(), a.size(), 0, 0, true, &index), Added::added);
+    EXPECT_EQ(index, 0u);
+    EXPECT_EQ(add_position(&s, b.data(), b.size(), 0, 1, true, &index), Added::added);
+    EXPECT_EQ(index, 1u);
+    EXPECT_EQ(add_position(&s, c.data(), c.size(), 1, 2, true, &index), Added::pool_full);
+    EXPECT_LE(s.pool.size(), 40u);
+    EXPECT_EQ(position_count(s), 2u);
+    // Known codes are still found once the pool is full.
+    EXPECT_EQ(add_position(&s, a.data(), a.size(), 1, 3, true, &index), Added::known);
+    EXPECT_EQ(index, 0u);
+    EXPECT_EQ(std::vector<uint8_t>(code_of(s, 1), code_of(s, 1) + code_size(s, 1)), b);
+}
+
+TEST(PositionPool, SearchesStopUndecidedAndSaySoWhenThePoolIsFull) {
+    start_once();
+    const std::string room = fixture_path("known.map");
+    const SearchResult r = search_room(room, 1, SearchGoal::finish_room, LIMIT, 200);
+    EXPECT_EQ(r.verdict, SearchVerdict::undecided);
+    EXPECT_TRUE(r.pool_full);
+    const SearchResult whole = search_room(room, 1, SearchGoal::finish_room, LIMIT);
+    EXPECT_EQ(whole.verdict, SearchVerdict::found);
+    EXPECT_FALSE(whole.pool_full);
+    const RoomStats s = room_stats(room, 1, LIMIT, 200);
+    EXPECT_FALSE(s.complete);
+    EXPECT_TRUE(s.pool_full);
+    EXPECT_NE(stats_line(room, s).find(pool_full_message()), std::string::npos);
+}

@@ -1,0 +1,83 @@
+#include "lone_statue.h"
+
+#include <cstring>
+
+#include "level/level.h"
+#include "room_play.h"
+#include "rules/rules.h"
+
+constexpr int CELLS = ROOM_COLS * ROOM_ROWS;
+constexpr int32_t GOAL = CELLS;  // the statue pressed the switch
+
+// The room of position z (restored into the level state) with every statue and the player
+// taken out, and the switch put back where an unmoved statue covers it.
+static TileMap empty_room() {
+    TileMap room = tile_map;
+    for (TileRow& row : room)
+        for (int32_t& code : row)
+            if (code == TILE_STATUE || code == TILE_PLAYER) code = TILE_FLOOR;
+    if (has_switch == 1 && tile_map[switch_row][switch_col] == TILE_STATUE)
+        room[switch_row][switch_col] = TILE_SWITCH;
+    return room;
+}
+
+// Plays arrow m with statue i alone at cell c and the player at cell p of room; returns the
+// statue's cell afterwards, GOAL when it pressed the switch, or -1 when the player died.
+static int32_t push_alone(const RoomGraph& g, const TileMap& room, int i, int c, int p, int m) {
+    tile_map = room;
+    for (int j = 0; j < g.base.statue_count; ++j) statue_rows[j] = STATUE_GONE_ROW;
+    statue_cols[i] = c % ROOM_COLS;
+    statue_rows[i] = c / ROOM_COLS;
+    tile_map[c / ROOM_COLS][c % ROOM_COLS] = TILE_STATUE;
+    player_col = p % ROOM_COLS;
+    player_row = p / ROOM_COLS;
+    switch_pressed = 0;
+    level_done = 0;
+    player_died = 0;
+    level = g.base.level;
+    const Frame frame = play_move(m, SearchGoal::finish_room);
+    if (frame.ended) return -1;
+    if (switch_pressed == 1) return GOAL;
+    return statue_rows[i] * ROOM_COLS + statue_cols[i];
+}
+
+static std::vector<uint8_t> live_cells(const RoomGraph& g, const TileMap& room, int i) {
+    // Forward edges cell -> cell by the game's frame, then backwards from the switch.
+    std::vector<std::vector<int>> from(CELLS);
+    std::vector<uint8_t> live(CELLS, 0);
+    std::vector<int> queue;
+    for (int c = 0; c < CELLS; ++c) {
+        for (int m = 0; m < ARROW_MOVES; ++m) {
+            const int p_col = (c % ROOM_COLS - steps[m].dcol + ROOM_COLS) % ROOM_COLS;
+            const int p_row = (c / ROOM_COLS - steps[m].drow + ROOM_ROWS) % ROOM_ROWS;
+            const int p = p_row * ROOM_COLS + p_col;
+            if (!g.player_cells[p]) continue;
+            const int32_t to = push_alone(g, room, i, c, p, m);
+            if (to == GOAL) {
+                if (!live[c]) queue.push_back(c);
+                live[c] = 1;
+            } else if (to >= 0 && to != c) {
+                from[to].push_back(c);
+            }
+        }
+    }
+    for (size_t k = 0; k < queue.size(); ++k)
+        for (int c : from[queue[k]])
+            if (!live[c]) {
+                live[c] = 1;
+                queue.push_back(c);
+            }
+    return live;
+}
+
+bool lone_statue_reaches_switch(const RoomGraph& g, uint32_t z, int i, LoneStatueCache* cache) {
+    restore_graph_position(g, z);
+    const int col = statue_cols[i], row = statue_rows[i];
+    if (row == STATUE_GONE_ROW) return false;
+    const TileMap room = empty_room();
+    // Which statue it is makes no difference once it is alone.
+    const std::string key(reinterpret_cast<const char*>(room.data()), sizeof room);
+    auto found = cache->find(key);
+    if (found == cache->end()) found = cache->emplace(key, live_cells(g, room, i)).first;
+    return found->second[row * ROOM_COLS + col] != 0;
+}

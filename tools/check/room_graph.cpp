@@ -1,0 +1,185 @@
+#include "room_graph.h"
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+
+#include "level/level.h"
+#include "room_play.h"
+#include "rules/rules.h"
+
+// The room whose right edge has a rule of its own, and a level without any rule of its own to
+// play the same move under, to see whether the rule changed it.
+constexpr int EDGE_RULE_LEVEL = 10;
+constexpr int PLAIN_LEVEL = 11;
+// A move whose child position is still to be looked up in the store.
+constexpr uint32_t TO_BE_LOOKED_UP = MOVE_NOWHERE - 2;
+
+static bool is_cube_quarter(int32_t code) {
+    return code == TILE_CUBE_TOP_LEFT || code == TILE_CUBE_TOP_RIGHT ||
+           code == TILE_CUBE_BOTTOM_LEFT || code == TILE_CUBE_BOTTOM_RIGHT;
+}
+
+static int wrap_col(int col) {
+    return (col + ROOM_COLS) % ROOM_COLS;
+}
+static int wrap_row(int row) {
+    return (row + ROOM_ROWS) % ROOM_ROWS;
+}
+
+// Whether arrow m from (col, row) points out of the grid.
+static bool leaves_grid(int col, int row, int m) {
+    const int to_col = col + steps[m].dcol, to_row = row + steps[m].drow;
+    return to_col < 0 || to_col >= ROOM_COLS || to_row < 0 || to_row >= ROOM_ROWS;
+}
+
+// The statue bits of a move from code x to code y.
+static uint8_t statue_uses(const RoomBase& base, const uint8_t* x, const uint8_t* y) {
+    uint8_t uses = 0;
+    for (int i = 0; i < base.statue_count; ++i) {
+        int xc, xr, yc, yr;
+        statue_of_code(x, i, &xc, &xr);
+        statue_of_code(y, i, &yc, &yr);
+        if (xc == yc && xr == yr) continue;
+        uses |= USE_PUSH;
+        if (yr == STATUE_GONE_ROW)
+            uses |= USE_STATUE_LEAVES;
+        else if (std::abs(xc - yc) > 1 || std::abs(xr - yr) > 1)
+            uses |= USE_STATUE_WRAP;
+    }
+    return uses;
+}
+
+// After move m from code x: a blocked push leaves the player against the facing of the statue
+// it pushed. When blood lies beyond that statue, the move is played again with the blood made
+// floor; if the statue then moves, it was the blood that stopped it.
+static bool blood_stopped_a_statue(const RoomBase& base, const uint8_t* x, size_t x_size, int m,
+                                   TrackedCells* tracked) {
+    const int s_col = wrap_col(player_col + steps[m].dcol);
+    const int s_row = wrap_row(player_row + steps[m].drow);
+    const int b_col = wrap_col(s_col + steps[m].dcol), b_row = wrap_row(s_row + steps[m].drow);
+    if (tile_map[b_row][b_col] != TILE_BLOOD) return false;
+    for (int i = 0; i < base.statue_count; ++i) {
+        int xc, xr;
+        statue_of_code(x, i, &xc, &xr);
+        if (xc != s_col || xr != s_row || statue_cols[i] != s_col || statue_rows[i] != s_row)
+            continue;
+        restore_tracked(base, x, x_size, tracked);
+        tile_map[b_row][b_col] = TILE_FLOOR;
+        track_cell(tracked, b_row * ROOM_COLS + b_col);
+        play_move(m, SearchGoal::finish_room);
+        track_frame(base, x, tracked);
+        if (statue_cols[i] != s_col || statue_rows[i] != s_row) return true;
+    }
+    return false;
+}
+
+// Whether move m from code x ends differently when the room has no edge rule.
+static bool edge_rule_changed(const RoomBase& base, const uint8_t* x, size_t x_size, int m,
+                              bool finished, const std::vector<uint8_t>& y, TrackedCells* tracked) {
+    restore_tracked(base, x, x_size, tracked);
+    level = PLAIN_LEVEL;
+    const Frame plain = play_move(m, SearchGoal::finish_room);
+    track_frame(base, x, tracked);
+    if (plain.ended) return true;  // the plain move dies where the ruled one did not
+    if (plain.reached != finished) return true;
+    if (finished) return false;
+    std::vector<uint8_t> code;
+    encode_tracked(base, tracked, &code);
+    return code != y;
+}
+
+void restore_graph_position(const RoomGraph& graph, uint32_t i) {
+    restore_position(graph.base, code_of(graph.store, i), code_size(graph.store, i));
+}
+
+void explore_room(const std::string& room_path, int room_level, long max_positions, RoomGraph* g,
+                  uint64_t pool_limit) {
+    const auto began = std::chrono::steady_clock::now();
+    const SavedRun saved = enter_search();
+    clear_reward_state();
+    set_up_checked_room(room_path, room_level);
+    take_room_base(&g->base, false);
+    g->store = PositionStore{};
+    g->store.pool_limit = pool_limit;
+    g->next.clear();
+    g->uses.clear();
+    g->player_cells.assign(ROOM_COLS * ROOM_ROWS, 0);
+    g->complete = true;
+    g->pool_full = false;
+    g->edge_blood.assign(ROOM_COLS * ROOM_ROWS, 0);
+
+    std::vector<uint8_t> here;
+    std::array<std::vector<uint8_t>, ARROW_MOVES> children;
+    TrackedCells tracked;
+    encode_position(g->base, &here);
+    uint32_t index = 0;
+    add_position(&g->store, here.data(), here.size(), 0, 0, true, &index);
+    for (uint32_t head = 0; head < position_count(g->store) && g->complete; ++head) {
+        here.assign(code_of(g->store, head), code_of(g->store, head) + code_size(g->store, head));
+        int p_col, p_row;
+        player_of_code(here.data(), &p_col, &p_row);
+        g->player_cells[p_row * ROOM_COLS + p_col] = 1;
+        // All four moves are played before any is looked up, so that the table slots of the
+        // first children are on their way while the later moves play.
+        std::array<uint32_t, ARROW_MOVES> to, hash;
+        std::array<uint8_t, ARROW_MOVES> uses{};
+        // A move that changed nothing leaves the level state as the restore made it (but for
+        // facing, which the next move sets first): the next move needs no restore.
+        bool still_here = false;
+        for (int m = 0; m < ARROW_MOVES; ++m) {
+            std::vector<uint8_t>& child = children[m];
+            if (!still_here) restore_tracked(g->base, here.data(), here.size(), &tracked);
+            still_here = false;
+            const Frame frame = play_move(m, SearchGoal::finish_room);
+            track_frame(g->base, here.data(), &tracked);
+            to[m] = MOVE_NOWHERE;
+            if (frame.ended && player_died == 1 && leaves_grid(p_col, p_row, m))
+                g->edge_blood[player_row * ROOM_COLS + player_col] = 1;
+            if (frame.reached) {
+                to[m] = MOVE_FINISHES;
+                if (is_cube_quarter(tile_map[player_row][player_col])) uses[m] |= USE_CUBE_FINISH;
+                encode_tracked(g->base, &tracked, &child);
+                uses[m] |= statue_uses(g->base, here.data(), child.data()) & USE_PUSH;
+            } else if (!frame.ended) {
+                const bool on_quarter = is_cube_quarter(tile_map[player_row][player_col]);
+                encode_tracked(g->base, &tracked, &child);
+                if (child == here) {
+                    still_here = true;
+                    continue;
+                }
+                to[m] = TO_BE_LOOKED_UP;
+                hash[m] = hash_code(child.data(), child.size());
+                prefetch_slot(g->store, hash[m]);
+                uses[m] |= statue_uses(g->base, here.data(), child.data());
+                if (on_quarter) uses[m] |= USE_CUBE_WALKED;
+                if (blood_stopped_a_statue(g->base, here.data(), here.size(), m, &tracked))
+                    uses[m] |= USE_BLOOD_STOP;
+            }
+            if (to[m] == MOVE_NOWHERE) continue;
+            if (leaves_grid(p_col, p_row, m)) uses[m] |= USE_PLAYER_WRAP;
+            if (room_level == EDGE_RULE_LEVEL && m == DIR_RIGHT && p_col == ROOM_COLS - 1 &&
+                edge_rule_changed(g->base, here.data(), here.size(), m, to[m] == MOVE_FINISHES,
+                                  child, &tracked))
+                uses[m] |= USE_EDGE_RULE;
+        }
+        for (int m = 0; m < ARROW_MOVES && g->complete; ++m) {
+            if (to[m] == TO_BE_LOOKED_UP) {
+                const Added added = add_hashed_position(
+                    &g->store, children[m].data(), children[m].size(), hash[m], head,
+                    static_cast<uint8_t>(m),
+                    static_cast<long>(position_count(g->store)) < max_positions, &index);
+                if (added == Added::no_room || added == Added::pool_full) {
+                    g->complete = false;
+                    g->pool_full = added == Added::pool_full;
+                }
+                to[m] = index;
+            }
+            g->next.push_back(to[m]);
+            g->uses.push_back(uses[m]);
+        }
+    }
+    set_up_checked_room(room_path, room_level);
+    leave_search(saved);
+    g->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}

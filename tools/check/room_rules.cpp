@@ -1,0 +1,138 @@
+#include "room_rules.h"
+
+#include <algorithm>
+
+// From room 6 on every room has a deep trap, from room 9 on three; rooms 13 to 15 are the
+// hardest; no room needs more than 80 moves.
+constexpr int FIRST_TRAPPED_ROOM = 6;
+constexpr int FIRST_HARD_ROOM = 9;
+constexpr long HARD_ROOM_DEEP_TRAPS = 3;
+constexpr int FIRST_HARDEST_ROOM = 13;
+constexpr long MOST_MOVES = 80;
+constexpr int ROOMS = 15;
+
+long difficulty_score(const RoomStats& s) {
+    return 3 * s.deep_traps + (static_cast<long>(s.traps.size()) - s.deep_traps);
+}
+
+static bool has_tag(const std::map<int, RoomWords>& words, int level, const std::string& tag) {
+    const auto w = words.find(level);
+    return w != words.end() &&
+           std::find(w->second.tags.begin(), w->second.tags.end(), tag) != w->second.tags.end();
+}
+
+static std::string room_name(const MeasuredRoom& r) {
+    return "room " + std::to_string(r.level) + " (" + r.path + ")";
+}
+
+std::vector<std::string> contradicted_claims(const std::vector<MeasuredRoom>& rooms,
+                                             const std::map<int, RoomWords>& words) {
+    std::vector<std::string> wrong;
+    for (const MeasuredRoom& r : rooms) {
+        const auto w = words.find(r.level);
+        if (w == words.end()) {
+            wrong.push_back(room_name(r) + " has no words");
+            continue;
+        }
+        if (!r.stats.complete || !r.stats.solvable) {
+            wrong.push_back(room_name(r) + " has no figures to hold its words to");
+            continue;
+        }
+        for (const std::string& tag : w->second.tags) {
+            if (tag == LOST_BY_WALKING_TAG) {
+                if (r.stats.lost_by_walking == 0)
+                    wrong.push_back(room_name(r) + " claims #" + tag +
+                                    " but cannot be lost by walking");
+                continue;
+            }
+            const auto m = std::find_if(mechanics.begin(), mechanics.end(),
+                                        [&](const Mechanic& k) { return tag == k.key; });
+            if (m == mechanics.end())
+                wrong.push_back(room_name(r) + " has the unknown tag #" + tag);
+            else if (!(r.stats.required & m->use))
+                wrong.push_back(room_name(r) + " claims #" + tag + " but can be finished without " +
+                                m->name);
+        }
+    }
+    return wrong;
+}
+
+// Whether the scores rise (never fall) once at most one room, the breather, is left out.
+static bool rising_but_one(const std::vector<long>& scores, size_t* breather) {
+    for (size_t skip = 0; skip <= scores.size(); ++skip) {
+        bool rising = true;
+        long best = -1;
+        for (size_t k = 0; k < scores.size() && rising; ++k) {
+            if (k == skip) continue;
+            rising = scores[k] >= best;
+            best = std::max(best, scores[k]);
+        }
+        if (rising) {
+            *breather = skip;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> broken_rules(const std::vector<MeasuredRoom>& rooms,
+                                      const std::map<int, RoomWords>& words) {
+    std::vector<std::string> broken;
+    std::map<int, const MeasuredRoom*> by_level;
+    for (const MeasuredRoom& r : rooms) by_level[r.level] = &r;
+    for (int level = 1; level <= ROOMS; ++level)
+        if (!by_level.count(level))
+            broken.push_back("room " + std::to_string(level) + " is missing");
+    for (const MeasuredRoom& r : rooms) {
+        const RoomStats& s = r.stats;
+        const std::string name = room_name(r);
+        if (!s.complete || !s.solvable) {
+            broken.push_back(name + " is not shown solvable over all its positions");
+            continue;
+        }
+        const long needed = r.level >= FIRST_HARD_ROOM      ? HARD_ROOM_DEEP_TRAPS
+                            : r.level >= FIRST_TRAPPED_ROOM ? 1
+                                                            : 0;
+        if (s.deep_traps < needed)
+            broken.push_back(name + " has " + std::to_string(s.deep_traps) +
+                             " deep traps; it needs at least " + std::to_string(needed));
+        if (s.fewest_moves > MOST_MOVES)
+            broken.push_back(name + " needs " + std::to_string(s.fewest_moves) +
+                             " moves; no room may need more than " + std::to_string(MOST_MOVES));
+        if (s.lost_by_walking > 0 && !has_tag(words, r.level, LOST_BY_WALKING_TAG))
+            broken.push_back(name + " can be lost by walking alone (" +
+                             std::to_string(s.lost_by_walking) + " dead positions without a push)");
+        if (s.edge_deaths > 0)
+            broken.push_back(name + " has " + std::to_string(s.edge_deaths) +
+                             " blood cells that a step across an edge lands on");
+    }
+    // The rise through rooms 6 to 15, and rooms 13 to 15 above every room before them.
+    std::vector<long> scores;
+    std::vector<int> levels;
+    long before_hardest = -1;
+    for (const auto& [level, r] : by_level) {
+        if (!r->stats.complete || !r->stats.solvable) continue;
+        const long score = difficulty_score(r->stats);
+        if (level >= FIRST_TRAPPED_ROOM) {
+            scores.push_back(score);
+            levels.push_back(level);
+        }
+        if (level < FIRST_HARDEST_ROOM) before_hardest = std::max(before_hardest, score);
+    }
+    size_t breather = 0;
+    if (!rising_but_one(scores, &breather)) {
+        std::string list;
+        for (size_t k = 0; k < scores.size(); ++k)
+            list += (k ? ", " : "") + std::to_string(levels[k]) + ": " + std::to_string(scores[k]);
+        broken.push_back("the difficulty scores of rooms 6 to 15 fall more than once (" + list +
+                         ")");
+    }
+    for (const auto& [level, r] : by_level)
+        if (level >= FIRST_HARDEST_ROOM && r->stats.complete && r->stats.solvable &&
+            difficulty_score(r->stats) <= before_hardest)
+            broken.push_back(room_name(*r) + " scores " +
+                             std::to_string(difficulty_score(r->stats)) +
+                             ", not more than every room before room 13 (best " +
+                             std::to_string(before_hardest) + ")");
+    return broken;
+}

@@ -1,0 +1,250 @@
+#include "room_stats.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <queue>
+#include <set>
+#include <tuple>
+
+#include "level/level.h"
+#include "lone_statue.h"
+#include "room_play.h"
+#include "rules/rules.h"
+
+const std::array<Mechanic, 7> mechanics = {{
+    {USE_PLAYER_WRAP, "player wrap", "player_wrap"},
+    {USE_STATUE_WRAP, "statue wrap", "statue_wrap"},
+    {USE_STATUE_LEAVES, "statue leaves", "statue_leaves"},
+    {USE_CUBE_FINISH, "cube finish", "cube_finish"},
+    {USE_CUBE_WALKED, "cube walked away", "cube_walked_away"},
+    {USE_EDGE_RULE, "edge rule", "edge_rule"},
+    {USE_BLOOD_STOP, "blood stops statue", "blood_stops_statue"},
+}};
+
+double dead_share(const RoomStats& s) {
+    return s.positions ? static_cast<double>(s.dead) / static_cast<double>(s.positions) : 0.0;
+}
+
+static bool is_position(uint32_t to) {
+    return to < MOVE_FINISHES;
+}
+
+// Positions from which a finishing move can still be reached.
+static std::vector<uint8_t> alive_positions(const RoomGraph& g) {
+    const size_t n = position_count(g.store);
+    std::vector<uint32_t> first(n + 1, 0);
+    for (uint32_t to : g.next)
+        if (is_position(to)) ++first[to + 1];
+    for (size_t i = 0; i < n; ++i) first[i + 1] += first[i];
+    std::vector<uint32_t> from(first[n]);
+    std::vector<uint32_t> fill(first.begin(), first.end() - 1);
+    for (size_t e = 0; e < g.next.size(); ++e)
+        if (is_position(g.next[e])) from[fill[g.next[e]]++] = static_cast<uint32_t>(e / 4);
+    std::vector<uint8_t> alive(n, 0);
+    std::vector<uint32_t> queue;
+    for (size_t e = 0; e < g.next.size(); ++e)
+        if (g.next[e] == MOVE_FINISHES && !alive[e / 4]) {
+            alive[e / 4] = 1;
+            queue.push_back(static_cast<uint32_t>(e / 4));
+        }
+    for (size_t k = 0; k < queue.size(); ++k)
+        for (uint32_t e = first[queue[k]]; e < first[queue[k] + 1]; ++e)
+            if (!alive[from[e]]) {
+                alive[from[e]] = 1;
+                queue.push_back(from[e]);
+            }
+    return alive;
+}
+
+// Positions reachable from `from` by moves that use none of the bits in `banned`.
+static std::vector<uint32_t> closure(const RoomGraph& g, uint32_t from, uint8_t banned,
+                                     std::vector<uint8_t>* seen) {
+    std::vector<uint32_t> reached{from};
+    (*seen)[from] = 1;
+    for (size_t k = 0; k < reached.size(); ++k)
+        for (int m = 0; m < ARROW_MOVES; ++m) {
+            const size_t e = 4 * static_cast<size_t>(reached[k]) + m;
+            const uint32_t to = g.next[e];
+            if (is_position(to) && !(g.uses[e] & banned) && !(*seen)[to]) {
+                (*seen)[to] = 1;
+                reached.push_back(to);
+            }
+        }
+    return reached;
+}
+
+static bool finishes_without(const RoomGraph& g, uint8_t banned) {
+    std::vector<uint8_t> seen(position_count(g.store), 0);
+    for (uint32_t i : closure(g, 0, banned, &seen))
+        for (int m = 0; m < ARROW_MOVES; ++m)
+            if (g.next[4 * static_cast<size_t>(i) + m] == MOVE_FINISHES &&
+                !(g.uses[4 * static_cast<size_t>(i) + m] & banned))
+                return true;
+    return false;
+}
+
+// A way from the start as positions and moves; the last move finishes the room.
+struct Way {
+    std::vector<uint32_t> positions;  // positions[k] is where move k is made
+    std::vector<int> moves;
+};
+
+static long pushes_on(const RoomGraph& g, const Way& w) {
+    long pushes = 0;
+    for (size_t k = 0; k < w.moves.size(); ++k)
+        if (g.uses[4 * static_cast<size_t>(w.positions[k]) + w.moves[k]] & USE_PUSH) ++pushes;
+    return pushes;
+}
+
+static std::vector<KeyFrame> keys_of(const Way& w) {
+    std::vector<KeyFrame> keys;
+    for (int m : w.moves) keys.push_back(move_keys[m]);
+    return keys;
+}
+
+static Way way_to(const std::vector<uint32_t>& parent, const std::vector<uint8_t>& move,
+                  uint32_t last, int last_move) {
+    Way w;
+    for (uint32_t i = last; i != 0; i = parent[i]) {
+        w.positions.push_back(parent[i]);
+        w.moves.push_back(move[i]);
+    }
+    std::reverse(w.positions.begin(), w.positions.end());
+    std::reverse(w.moves.begin(), w.moves.end());
+    w.positions.push_back(last);
+    w.moves.push_back(last_move);
+    return w;
+}
+
+// The positions are stored in breadth-first order, so the first that can finish is nearest.
+static bool fewest_moves_way(const RoomGraph& g, Way* w) {
+    for (uint32_t i = 0; i < position_count(g.store); ++i)
+        for (int m = 0; m < ARROW_MOVES; ++m)
+            if (g.next[4 * static_cast<size_t>(i) + m] == MOVE_FINISHES) {
+                *w = way_to(g.store.parent, g.store.move, i, m);
+                return true;
+            }
+    return false;
+}
+
+// Fewest pushes, and among those the fewest moves: Dijkstra on (pushes, moves).
+static bool fewest_pushes_way(const RoomGraph& g, Way* w) {
+    const size_t n = position_count(g.store);
+    constexpr uint64_t UNSEEN = UINT64_MAX;
+    std::vector<uint64_t> cost(n, UNSEEN);
+    std::vector<uint32_t> parent(n, 0);
+    std::vector<uint8_t> move(n, 0);
+    using Entry = std::pair<uint64_t, uint32_t>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
+    cost[0] = 0;
+    queue.push({0, 0});
+    uint64_t best = UNSEEN;
+    uint32_t best_at = 0;
+    int best_move = 0;
+    while (!queue.empty()) {
+        const auto [c, i] = queue.top();
+        queue.pop();
+        if (c != cost[i] || c >= best) continue;
+        for (int m = 0; m < ARROW_MOVES; ++m) {
+            const size_t e = 4 * static_cast<size_t>(i) + m;
+            const uint64_t step = (g.uses[e] & USE_PUSH) ? (uint64_t{1} << 32) + 1 : 1;
+            const uint32_t to = g.next[e];
+            if (to == MOVE_FINISHES && c + step < best) {
+                best = c + step;
+                best_at = i;
+                best_move = m;
+            } else if (is_position(to) && c + step < cost[to]) {
+                cost[to] = c + step;
+                parent[to] = i;
+                move[to] = static_cast<uint8_t>(m);
+                queue.push({c + step, to});
+            }
+        }
+    }
+    if (best == UNSEEN) return false;
+    *w = way_to(parent, move, best_at, best_move);
+    return true;
+}
+
+// The statue that move e pushed: the first whose entry differs between the two positions.
+static int pushed_statue(const RoomGraph& g, uint32_t from, uint32_t to) {
+    for (int i = 0; i < g.base.statue_count; ++i) {
+        int a_col, a_row, b_col, b_row;
+        statue_of_code(code_of(g.store, from), i, &a_col, &a_row);
+        statue_of_code(code_of(g.store, to), i, &b_col, &b_row);
+        if (a_col != b_col || a_row != b_row) return i;
+    }
+    return -1;
+}
+
+// Beside each push of the way: every push that could be made instead, from wherever the player
+// can walk since the push before without having lost already, that leaves a dead position. Each
+// wrong push (statue, cell and direction) is counted once, where it is met first.
+static void find_traps(const RoomGraph& g, const Way& w, const std::vector<uint8_t>& alive,
+                       RoomStats* s) {
+    LoneStatueCache cache;
+    std::set<std::tuple<int, int, int, int>> met;
+    uint32_t walk_from = 0;
+    int push = 0;
+    for (size_t k = 0; k < w.moves.size(); ++k) {
+        const size_t solution_edge = 4 * static_cast<size_t>(w.positions[k]) + w.moves[k];
+        if (!(g.uses[solution_edge] & USE_PUSH)) continue;
+        ++push;
+        std::vector<uint8_t> seen(position_count(g.store), 0);
+        for (uint32_t x : closure(g, walk_from, USE_PUSH, &seen))
+            for (int m = 0; m < ARROW_MOVES && alive[x]; ++m) {
+                const size_t e = 4 * static_cast<size_t>(x) + m;
+                const uint32_t z = g.next[e];
+                if (!is_position(z) || !(g.uses[e] & USE_PUSH) || alive[z]) continue;
+                const int i = pushed_statue(g, x, z);
+                int col, row;
+                statue_of_code(code_of(g.store, x), i, &col, &row);
+                if (!met.insert({i, col, row, m}).second) continue;
+                // Once the switch is pressed (or where there is none) no statue has to reach it:
+                // the loss comes from something else.
+                const bool open = has_switch == 0 || switch_of_code(code_of(g.store, z));
+                const bool deep = open || lone_statue_reaches_switch(g, z, i, &cache);
+                s->traps.push_back({push, i, col, row, steps[m].facing, deep});
+                if (deep) ++s->deep_traps;
+            }
+        walk_from = k + 1 < w.positions.size() ? w.positions[k + 1] : walk_from;
+    }
+}
+
+RoomStats room_stats(const std::string& room_path, int room_level, long max_positions,
+                     uint64_t pool_limit) {
+    const auto began = std::chrono::steady_clock::now();
+    RoomStats s{};
+    RoomGraph g;
+    explore_room(room_path, room_level, max_positions, &g, pool_limit);
+    s.complete = g.complete;
+    s.pool_full = g.pool_full;
+    s.positions = static_cast<long>(position_count(g.store));
+    for (uint8_t b : g.edge_blood) s.edge_deaths += b;
+    if (g.complete) {
+        const std::vector<uint8_t> alive = alive_positions(g);
+        for (uint8_t a : alive) s.dead += a ? 0 : 1;
+        std::vector<uint8_t> seen(alive.size(), 0);
+        for (uint32_t i : closure(g, 0, USE_PUSH, &seen)) s.lost_by_walking += alive[i] ? 0 : 1;
+        Way by_moves, by_pushes;
+        s.solvable = fewest_moves_way(g, &by_moves);
+        if (s.solvable) {
+            fewest_pushes_way(g, &by_pushes);
+            s.fewest_moves = static_cast<long>(by_moves.moves.size());
+            s.pushes_of_fewest_moves = pushes_on(g, by_moves);
+            s.fewest_moves_solution = keys_of(by_moves);
+            s.fewest_pushes = pushes_on(g, by_pushes);
+            s.moves_of_fewest_pushes = static_cast<long>(by_pushes.moves.size());
+            s.fewest_pushes_solution = keys_of(by_pushes);
+            const SavedRun saved = enter_search();
+            find_traps(g, by_pushes, alive, &s);
+            leave_search(saved);
+            for (const Mechanic& mech : mechanics)
+                if (!finishes_without(g, mech.use)) s.required |= mech.use;
+        }
+    }
+    set_up_checked_room(room_path, room_level);
+    s.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return s;
+}

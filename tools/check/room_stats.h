@@ -1,0 +1,56 @@
+// What a room asks of the player, measured over the whole graph of its positions: the fewest
+// moves and pushes, how much of it is lost, the traps beside the fewest-push solution and the
+// mechanics without which it cannot be finished. The README's room designers' section defines
+// each figure.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "key_script.h"
+#include "room_graph.h"
+
+struct Mechanic {
+    uint8_t use;       // the MoveUse bit
+    const char* name;  // for the text line and the words file's tags
+    const char* key;   // for JSON
+};
+// The mechanics a room may require, in the order they are reported.
+extern const std::array<Mechanic, 7> mechanics;
+
+struct Trap {
+    int push;      // the solution's push (1 = first) beside which it was met first
+    int statue;    // the statue's index in the room's list
+    int col, row;  // the statue's cell before the push
+    char facing;   // the push's direction
+    bool deep;
+};
+
+struct RoomStats {
+    bool complete;   // the whole graph was explored; otherwise no figure below holds
+    bool pool_full;  // incomplete because the position pool was full
+    bool solvable;
+    long positions;
+    long fewest_moves, pushes_of_fewest_moves;
+    std::vector<KeyFrame> fewest_moves_solution;
+    long fewest_pushes, moves_of_fewest_pushes;
+    std::vector<KeyFrame> fewest_pushes_solution;
+    long dead;             // positions from which the room can no longer be finished
+    long lost_by_walking;  // dead positions reachable from the start without a push
+    long edge_deaths;      // blood cells that a step across an edge lands on
+    std::vector<Trap> traps;
+    long deep_traps;
+    uint8_t required;  // MoveUse bits of the mechanics required
+    double seconds;
+};
+
+// A room's whole graph takes about 100 bytes a position: 8 million stay within 1 GiB.
+constexpr long STATS_MAX_POSITIONS = 8000000;
+
+// Explores the room and measures it. The level state is left at the room's start.
+RoomStats room_stats(const std::string& room_path, int room_level, long max_positions,
+                     uint64_t pool_limit = POOL_LIMIT);
+// The share of dead positions, 0 to 1.
+double dead_share(const RoomStats& s);
