@@ -14,10 +14,9 @@
 #include "shell/shell.h"
 #include "test_support.h"
 
+// Once per process, whichever test file of this program comes first (screen is set from then on).
 static void start_search_once() {
-    static bool started = false;
-    if (!started) start_headless(STAND_IN_PICTURES);
-    started = true;
+    if (!screen) start_headless(STAND_IN_PICTURES);
 }
 
 struct KnownAnswer {

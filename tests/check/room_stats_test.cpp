@@ -18,10 +18,9 @@
 #include "stats_report.h"
 #include "test_support.h"
 
+// Once per process, whichever test file of this program comes first (screen is set from then on).
 static void start_once() {
-    static bool started = false;
-    if (!started) start_headless(STAND_IN_PICTURES);
-    started = true;
+    if (!screen) start_headless(STAND_IN_PICTURES);
 }
 
 constexpr long LIMIT = 100000;

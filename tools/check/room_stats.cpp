@@ -167,7 +167,7 @@ static bool fewest_pushes_way(const RoomGraph& g, Way* w) {
     return true;
 }
 
-// The statue that move e pushed: the first whose entry differs between the two positions.
+// The statue that a push from position `from` to `to` moved: the first whose entry differs.
 static int pushed_statue(const RoomGraph& g, uint32_t from, uint32_t to) {
     for (int i = 0; i < g.base.statue_count; ++i) {
         int a_col, a_row, b_col, b_row;
