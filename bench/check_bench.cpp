@@ -65,7 +65,16 @@ static void report(benchmark::State& state, long positions, size_t rooms, bool a
     if (!all_solvable) state.SkipWithError("a room is not solvable");
 }
 
-static void BM_check_all_rooms(benchmark::State& state) {
+// What plinth-check --stats does for one room: the whole graph and every figure, with the tool's
+// own position limit.
+static long stats_one(const ShippedRoom& room, bool* all_solvable) {
+    const RoomStats s = room_stats(room.path, room.level, STATS_MAX_POSITIONS);
+    if (!s.complete || !s.solvable) *all_solvable = false;
+    return s.positions;
+}
+
+// Measures one of the above over every shipped room.
+static void measure_all_rooms(benchmark::State& state, long (*measure)(const ShippedRoom&, bool*)) {
     const std::vector<ShippedRoom> rooms = shipped_rooms();
     if (rooms.empty()) {
         state.SkipWithError("no rooms in " PLINTH_MAPS_DIR);
@@ -75,31 +84,18 @@ static void BM_check_all_rooms(benchmark::State& state) {
     bool all_solvable = true;
     for (auto _ : state) {
         positions = 0;
-        for (const ShippedRoom& room : rooms) positions += check_one(room, &all_solvable);
+        for (const ShippedRoom& room : rooms) positions += measure(room, &all_solvable);
     }
     report(state, positions, rooms.size(), all_solvable);
 }
+
+static void BM_check_all_rooms(benchmark::State& state) {
+    measure_all_rooms(state, check_one);
+}
 BENCHMARK(BM_check_all_rooms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What plinth-check --stats does for every room: the whole graph and every figure. The position
-// limit is the tool's own for --stats.
 static void BM_stats_all_rooms(benchmark::State& state) {
-    const std::vector<ShippedRoom> rooms = shipped_rooms();
-    if (rooms.empty()) {
-        state.SkipWithError("no rooms in " PLINTH_MAPS_DIR);
-        return;
-    }
-    long positions = 0;
-    bool all_solvable = true;
-    for (auto _ : state) {
-        positions = 0;
-        for (const ShippedRoom& room : rooms) {
-            const RoomStats s = room_stats(room.path, room.level, STATS_MAX_POSITIONS);
-            if (!s.complete || !s.solvable) all_solvable = false;
-            positions += s.positions;
-        }
-    }
-    report(state, positions, rooms.size(), all_solvable);
+    measure_all_rooms(state, stats_one);
 }
 BENCHMARK(BM_stats_all_rooms)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
