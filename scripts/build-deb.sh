@@ -86,7 +86,7 @@ while IFS= read -r -d '' f; do
 done < <(find "$unpacked" -type f -print0)
 
 # The menu entry's command, its program taken from the unpacked /usr/games.
-entry="$unpacked/usr/share/applications/plinth.desktop"
+entry="$unpacked/usr/share/applications/io.github.plinth_game.plinth.desktop"
 command="$(sed -n 's/^Exec=//p' "$entry")"
 read -r -a words <<<"$command"
 program="$unpacked/usr/games/${words[0]}"

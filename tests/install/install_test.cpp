@@ -71,7 +71,7 @@ TEST_F(Installed, LaysTheGameOutAsDebianDoes) {
         {"share/games/plinth/gfx/core/core_south_image.bmp", false},
         {"share/games/plinth/gfx/end_scene/scene_image_1.bmp", false},
         {"share/games/plinth/maps/01.map", false},
-        {"share/applications/plinth.desktop", false},
+        {"share/applications/io.github.plinth_game.plinth.desktop", false},
         // The room designer's tools beside the launcher, their programs beside the game's.
         {"games/plinth-check", true},
         {"games/plinth-room-draft", true},
@@ -122,7 +122,8 @@ TEST_F(Installed, CarriesEveryDataFileAndIconOfTheBuild) {
 }
 
 TEST_F(Installed, DesktopEntryStartsTheLauncherWithTheIcon) {
-    const std::string entry = read_file(prefix + "/share/applications/plinth.desktop");
+    const std::string entry =
+        read_file(prefix + "/share/applications/io.github.plinth_game.plinth.desktop");
     ASSERT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
     for (const char* line :
          {"Type=Application\n", "Name=plinth\n", "Exec=plinth -fullscreen\n", "Icon=plinth\n",
@@ -130,12 +131,13 @@ TEST_F(Installed, DesktopEntryStartsTheLauncherWithTheIcon) {
         EXPECT_NE(entry.find(line), std::string::npos) << line;
     // Exec and Icon name the launcher on the PATH and the icon in every installed size.
     EXPECT_TRUE(is_executable_file(prefix + "/games/plinth"));
-    for (int size : {256, 128, 48, 32, 16}) {
+    for (int size : {256, 128, 64, 48, 32, 16}) {
         const std::string n = std::to_string(size);
         EXPECT_TRUE(fs::is_regular_file(prefix + "/share/icons/hicolor/" + n + "x" + n +
                                         "/apps/plinth.png"))
             << n;
     }
+    EXPECT_TRUE(fs::is_regular_file(prefix + "/share/icons/hicolor/scalable/apps/plinth.svg"));
 }
 
 // A fresh folder to call the launcher from, holding a small room of the caller's own.
@@ -330,7 +332,13 @@ TEST_F(Installed, MetainfoAndDesktopEntryValidateTogether) {
     fs::remove_all(root);
     std::remove(log.c_str());
     EXPECT_EQ(status, 0) << said;
-    EXPECT_EQ(said.find("\nI: "), std::string::npos) << said;
+    // appstreamcli before 1.0 does not know <developer id> yet (the metainfo keeps
+    // <developer_name> beside it for such readers) and says so as an info; no other info counts.
+    std::string others = said;
+    const std::string known = "\nI: io.github.plinth_game.plinth:7: unknown-tag developer";
+    if (const size_t at = others.find(known); at != std::string::npos)
+        others.erase(at, known.size());
+    EXPECT_EQ(others.find("\nI: "), std::string::npos) << said;
     EXPECT_EQ(said.find("W: "), std::string::npos) << said;
 }
 
@@ -359,7 +367,8 @@ TEST(PerUserInstall, PutsPlinthOnThePathAndTheMenuEntryStartsIt) {
 
     // What Debian's ~/.profile puts first on the PATH once ~/.local/bin exists.
     const std::string path = "PATH=" + home + "/.local/bin:/usr/bin:/bin";
-    const std::string entry = read_file(home + "/.local/share/applications/plinth.desktop");
+    const std::string entry =
+        read_file(home + "/.local/share/applications/io.github.plinth_game.plinth.desktop");
     const size_t exec = entry.find("\nExec=");
     ASSERT_NE(exec, std::string::npos) << entry;
     const std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
