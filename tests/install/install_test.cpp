@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -332,14 +333,18 @@ TEST_F(Installed, MetainfoAndDesktopEntryValidateTogether) {
     fs::remove_all(root);
     std::remove(log.c_str());
     EXPECT_EQ(status, 0) << said;
-    // appstreamcli before 1.0 does not know <developer id> yet (the metainfo keeps
-    // <developer_name> beside it for such readers) and says so as an info; no other info counts.
-    std::string others = said;
-    const std::string known = "\nI: io.github.plinth_game.plinth:7: unknown-tag developer";
-    if (const size_t at = others.find(known); at != std::string::npos)
-        others.erase(at, known.size());
-    EXPECT_EQ(others.find("\nI: "), std::string::npos) << said;
-    EXPECT_EQ(said.find("W: "), std::string::npos) << said;
+    // Every complaint counts, infos too (validate-tree indents them under the file's name). The
+    // one exception: appstreamcli before 1.0 does not know <developer id> yet (the metainfo keeps
+    // <developer_name> beside it for such readers) and says so as an info.
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string said_line =
+            line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        if (said_line.size() < 3 || said_line[1] != ':' || said_line[2] != ' ') continue;
+        if (said_line.find(": unknown-tag developer") != std::string::npos && said_line[0] == 'I')
+            continue;
+        ADD_FAILURE() << said_line << "\n" << said;
+    }
 }
 
 // The README's per-user recipe: a build configured with the launcher's folder bin, installed
