@@ -4,10 +4,14 @@
 #   <prefix>/games/plinth-check, plinth-room-draft   the room designer's tools, beside it
 #   <prefix>/lib/games/plinth/             the program itself and the tools' programs
 #   <prefix>/share/games/plinth/           gfx/, sfx/, maps/ (the game's working folder), drafts/
-#   <prefix>/share/applications/plinth.desktop and the icon under share/icons/hicolor/
+#   <prefix>/share/applications/io.github.plinth_game.plinth.desktop and the icons under
+#                                          share/icons/hicolor/ (sizes and scalable)
 #   <prefix>/share/metainfo/, share/man/man6/, share/doc/plinth/ (the room documents)
 # All folders are relative to the prefix, so `cmake --install <build> --prefix P` works for any P.
+# Two components: "data" (pictures, sounds, rooms, drafts: the same on every architecture) and
+# "game" (everything else), so that a package can install each from a step of its own.
 include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME game)
 
 set(PLINTH_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the launcher, relative to the prefix")
 set(PLINTH_INSTALL_PROGRAMDIR "lib/games/plinth" CACHE STRING
@@ -46,8 +50,8 @@ foreach(tool ${PLINTH_INSTALLED_TOOLS})
 endforeach()
 # The data folders as the build made them: pictures and sounds are made at build time.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/gfx ${CMAKE_BINARY_DIR}/sfx ${CMAKE_BINARY_DIR}/maps
-    DESTINATION ${PLINTH_INSTALL_DATADIR})
-install(FILES ${CMAKE_SOURCE_DIR}/dist/plinth.desktop
+    DESTINATION ${PLINTH_INSTALL_DATADIR} COMPONENT data)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/io.github.plinth_game.plinth.desktop
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/io.github.plinth_game.plinth.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
@@ -57,6 +61,6 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/man/plinth.6 ${CMAKE_SOURCE_DIR}/dist/man
 install(FILES ${CMAKE_SOURCE_DIR}/docs/walls.md ${CMAKE_SOURCE_DIR}/docs/rooms.md
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
 file(GLOB PLINTH_DRAFTS ${CMAKE_SOURCE_DIR}/drafts/[0-9][0-9].txt)
-install(FILES ${PLINTH_DRAFTS} DESTINATION ${PLINTH_INSTALL_DATADIR}/drafts)
+install(FILES ${PLINTH_DRAFTS} DESTINATION ${PLINTH_INSTALL_DATADIR}/drafts COMPONENT data)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor/
     DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor OPTIONAL)

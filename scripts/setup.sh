@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-play}"
 
-play_packages=(build-essential cmake pkg-config liballegro4-dev)
+play_packages=(build-essential cmake pkg-config liballegro4-dev libx11-dev libpng-dev)
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick sox x11-utils
                clang libclang-rt-14-dev llvm-14 valgrind python3
                debhelper dpkg-dev fakeroot lintian appstream man-db desktop-file-utils file)

@@ -25,6 +25,12 @@ bool bmp_cut_short(const char *path);
 // The whole start-up, in its order.
 void start_up(int argc, char **argv);
 
+// ---- The window's name (window_name.cpp) ----
+// Sets WM_CLASS "plinth", "plinth", WM_NAME "plinth", WM_CLIENT_MACHINE and _NET_WM_PID on
+// every window the library has made for the current mode (the full-screen one included);
+// nothing without an X display.
+void name_the_window();
+
 // ---- Screens and menus (screens.cpp, menus.cpp) ----
 extern int menu_choice;  // 1 or 2: the entry under the cursor
 extern int menu_done;    // a menu runs while this is 0

@@ -65,6 +65,7 @@ void start_library(bool fullscreen) {
         mode_set = set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, 640, 480, 0, 0) == 0;
     if (!mode_set && set_gfx_mode(GFX_AUTODETECT, 640, 480, 0, 0) != 0)
         fail("cannot set the 640x480 16-bit video mode", allegro_error);
+    name_the_window();
 }
 
 void create_buffers() {

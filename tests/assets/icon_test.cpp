@@ -1,7 +1,9 @@
-// The program icons: PNG files that any reader can open, and the window icon that the game's
-// static initialiser hands to the library as XPM data.
+// The program icons: compressed PNG files that any reader can open, the scalable icon, and
+// the window icon that the game's static initialiser hands to the library as XPM data.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
@@ -16,76 +18,43 @@ extern void* allegro_icon;
 
 namespace {
 
-uint32_t be32(const std::string& s, size_t at) {
-    return (uint32_t(uint8_t(s[at])) << 24) | (uint32_t(uint8_t(s[at + 1])) << 16) |
-           (uint32_t(uint8_t(s[at + 2])) << 8) | uint32_t(uint8_t(s[at + 3]));
-}
-
-uint32_t crc32_of(const std::string& s, size_t from, size_t n) {
-    uint32_t crc = 0xffffffffu;
-    for (size_t i = from; i < from + n; ++i) {
-        crc ^= uint8_t(s[i]);
-        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? (crc >> 1) ^ 0xedb88320u : crc >> 1;
-    }
-    return ~crc;
-}
-
 struct Png {
     uint32_t w = 0, h = 0;
-    std::vector<uint8_t> rgba;  // unfiltered rows
+    std::vector<uint8_t> rgba;
 };
 
-// Reads a PNG of stored (uncompressed) deflate blocks with no row filters, checking every CRC,
-// the block lengths and the Adler-32; reports a failure for anything else.
-Png read_png(const std::string& file) {
+// Reads an 8-bit RGBA PNG through libpng, which checks every CRC and the zlib stream; reports a
+// failure for anything else.
+Png read_png(const std::string& path) {
     Png png;
-    EXPECT_EQ(file.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
-    std::string z;
-    for (size_t at = 8; at + 12 <= file.size();) {
-        const uint32_t n = be32(file, at);
-        const std::string type = file.substr(at + 4, 4);
-        EXPECT_EQ(be32(file, at + 8 + n), crc32_of(file, at + 4, n + 4)) << type;
-        if (type == "IHDR") {
-            png.w = be32(file, at + 8);
-            png.h = be32(file, at + 12);
-            EXPECT_EQ(file.substr(at + 16, 5), std::string("\x08\x06\x00\x00\x00", 5));
-        }
-        if (type == "IDAT") z += file.substr(at + 8, n);
-        at += 12 + n;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        ADD_FAILURE() << path << ": " << image.message;
+        return png;
     }
-    EXPECT_EQ((uint8_t(z[0]) * 256 + uint8_t(z[1])) % 31, 0) << "zlib header check";
-    std::vector<uint8_t> raw;
-    size_t at = 2;
-    for (bool last = false; !last && at + 5 <= z.size();) {
-        last = uint8_t(z[at]) & 1;
-        EXPECT_EQ(uint8_t(z[at]) & 6, 0) << "not a stored block";
-        const unsigned len = uint8_t(z[at + 1]) | (uint8_t(z[at + 2]) << 8);
-        const unsigned nlen = uint8_t(z[at + 3]) | (uint8_t(z[at + 4]) << 8);
-        EXPECT_EQ(len ^ 0xffffu, nlen);
-        raw.insert(raw.end(), z.begin() + at + 5, z.begin() + at + 5 + len);
-        at += 5 + len;
+    EXPECT_EQ(image.format, uint32_t(PNG_FORMAT_RGBA)) << path;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        ADD_FAILURE() << path << ": " << image.message;
+        return png;
     }
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    EXPECT_EQ(be32(z, at), (b << 16) | a) << "Adler-32";
-    EXPECT_EQ(raw.size(), size_t(png.h) * (1 + 4 * png.w));
-    for (uint32_t y = 0; y < png.h && raw.size() == size_t(png.h) * (1 + 4 * png.w); ++y) {
-        EXPECT_EQ(raw[y * (1 + 4 * png.w)], 0) << "row filter";
-        png.rgba.insert(png.rgba.end(), raw.begin() + y * (1 + 4 * png.w) + 1,
-                        raw.begin() + (y + 1) * (1 + 4 * png.w));
-    }
+    png.w = image.width;
+    png.h = image.height;
+    png.rgba = std::move(pixels);
     return png;
 }
 
+std::string icon_path(int size) {
+    return made_folder() + "/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
+           "/apps/plinth.png";
+}
+
 TEST(Icons, EachSizeIsAReadablePngClearRoundTheCore) {
-    for (int size : {256, 128, 48, 32, 16}) {
+    for (int size : {256, 128, 64, 48, 32, 16}) {
         SCOPED_TRACE(size);
-        const std::string path = made_folder() + "/icons/hicolor/" + std::to_string(size) + "x" +
-                                 std::to_string(size) + "/apps/plinth.png";
-        const Png png = read_png(file_bytes(path));
+        const Png png = read_png(icon_path(size));
         ASSERT_EQ(png.w, uint32_t(size));
         ASSERT_EQ(png.h, uint32_t(size));
         ASSERT_EQ(png.rgba.size(), size_t(size) * size * 4);
@@ -94,6 +63,44 @@ TEST(Icons, EachSizeIsAReadablePngClearRoundTheCore) {
         EXPECT_EQ(alpha(size - 1, size - 1), 0) << "corner";
         EXPECT_EQ(alpha(size / 2, size / 2), 255) << "middle";
     }
+}
+
+// The icons are compressed: the 256 px one, 256 KiB as raw RGBA, is a few KiB of pixel art.
+TEST(Icons, TheLargestIconIsCompressed) {
+    EXPECT_LT(file_bytes(icon_path(256)).size(), 16u * 1024);
+}
+
+// The scalable icon is the 32x32 pixel art of the larger icons, one square per pixel (runs of a
+// row joined): painted at 8 pixels a square, it is the 256 px icon, colour for colour.
+TEST(Icons, TheScalableIconIsThePixelArtOfTheLargerIcons) {
+    const std::string svg = file_bytes(made_folder() + "/icons/hicolor/scalable/apps/plinth.svg");
+    ASSERT_NE(svg.find("viewBox=\"0 0 32 32\""), std::string::npos) << svg.substr(0, 300);
+    std::vector<uint8_t> painted(256 * 256 * 4, 0);
+    std::istringstream lines(svg);
+    int rects = 0;
+    for (std::string line; std::getline(lines, line);) {
+        int x = 0, y = 0, w = 0, h = 0;
+        unsigned r = 0, g = 0, b = 0;
+        if (sscanf(line.c_str(),
+                   "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%2x%2x%2x\"/>", &x,
+                   &y, &w, &h, &r, &g, &b) != 7)
+            continue;
+        ++rects;
+        ASSERT_EQ(h, 1) << line;
+        ASSERT_TRUE(x >= 0 && y >= 0 && w >= 1 && x + w <= 32 && y < 32) << line;
+        for (int py = y * 8; py < (y + 1) * 8; ++py)
+            for (int px = x * 8; px < (x + w) * 8; ++px) {
+                uint8_t* p = &painted[(size_t(py) * 256 + px) * 4];
+                p[0] = uint8_t(r), p[1] = uint8_t(g), p[2] = uint8_t(b), p[3] = 255;
+            }
+    }
+    EXPECT_GT(rects, 32);
+    const Png png = read_png(icon_path(256));
+    ASSERT_EQ(png.rgba.size(), painted.size());
+    long differ = 0;
+    for (size_t i = 0; i < painted.size(); i += 4)
+        differ += !std::equal(&painted[i], &painted[i] + 4, &png.rgba[i]);
+    EXPECT_EQ(differ, 0) << "pixels of the 256 px icon that the SVG paints otherwise";
 }
 
 // The generated source is linked into this test as into the game: its initialiser has run.

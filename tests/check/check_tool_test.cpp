@@ -47,6 +47,11 @@ struct ToolCase {
     std::vector<std::string> absent;  // none of these may be
 };
 
+// The case's name in test listings, in place of its bytes.
+static void PrintTo(const ToolCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 static std::vector<ToolCase> tool_cases() {
     const std::string known = fixture("known.map"), unsolvable = fixture("unsolvable.map");
     const std::string edge = fixture("right_edge.map"), reward = fixture("reward_restart.map");

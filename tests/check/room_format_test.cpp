@@ -27,6 +27,11 @@ struct FormatCase {
     std::vector<std::string> warnings;
 };
 
+// The case's name in test listings, in place of its bytes.
+static void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 static const FormatCase format_cases[] = {
     {"good", [](std::vector<std::string>&) {}, {}},
     {"cube_picture_is_an_exit",

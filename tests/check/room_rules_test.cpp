@@ -35,6 +35,11 @@ struct RuleCase {
     const char* broken;  // a piece of the one broken rule's line, or nullptr for none
 };
 
+// The case's name in test listings, in place of its bytes.
+static void PrintTo(const RuleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 static const RuleCase rule_cases[] = {
     {"all_kept", [](std::vector<MeasuredRoom>*) {}, nullptr},
     {"room_6_without_a_deep_trap", [](std::vector<MeasuredRoom>* r) { (*r)[5] = room(6, 0, 0); },

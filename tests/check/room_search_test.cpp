@@ -28,6 +28,11 @@ struct KnownAnswer {
     const char* way;     // a shortest way, worked out by hand, when found
 };
 
+// The case's name in test listings, in place of its bytes.
+static void PrintTo(const KnownAnswer& c, std::ostream* out) {
+    *out << c.room << " at level " << c.level;
+}
+
 static const KnownAnswer known_answers[] = {
     // Push the statue down, then twice right onto the switch, and walk round to the exit.
     {"known.map", 1, SearchGoal::finish_room, SearchVerdict::found, 9, 3,

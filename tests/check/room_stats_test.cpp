@@ -33,6 +33,11 @@ struct StatsCase {
     uint8_t required;
 };
 
+// The case's name in test listings, in place of its bytes.
+static void PrintTo(const StatsCase& c, std::ostream* out) {
+    *out << c.room << " at level " << c.level;
+}
+
 // Each room is a few cells inside walls; rows and columns below are counted from 0.
 static const StatsCase stats_cases[] = {
     // Push the statue at (3,2) right twice onto the switch and walk down to the exit (3,4).

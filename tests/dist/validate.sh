@@ -25,8 +25,11 @@ case "$kind" in
         appstreamcli validate --pedantic --no-net --no-color "$file" >"$out" 2>&1
         status=$?
         cat "$out"
-        # Pedantic notes and infos count too: the validator passes files that carry them.
-        [ "$status" -eq 0 ] && ! grep -q '^[EWIP]: ' "$out" || exit 1
+        # Pedantic notes and infos count too: the validator passes files that carry them. The
+        # one exception: appstreamcli before 1.0 does not know <developer id> yet (the file keeps
+        # <developer_name> beside it for such readers) and says so as an info.
+        [ "$status" -eq 0 ] && ! grep -v '^I: [^ ]*: unknown-tag developer$' "$out" |
+            grep -q '^[EWIP]: ' || exit 1
         ;;
     desktop)
         need desktop-file-validate

@@ -20,6 +20,11 @@ struct Desktop {
     int scale;
 };
 
+// The case's name in test listings, in place of its bytes.
+void PrintTo(const Desktop& d, std::ostream* out) {
+    *out << d.name;
+}
+
 const Desktop desktops[] = {
     {"full_hd_at_2x", 1920, 1080, 2},
     {"qhd_at_3x", 2560, 1440, 3},

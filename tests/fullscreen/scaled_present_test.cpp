@@ -15,6 +15,11 @@ struct Display {
     int x, y;
 };
 
+// The case's name in test listings, in place of its bytes.
+void PrintTo(const Display& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const Display displays[] = {
     {"same_size", 640, 480, 1, 0, 0},        {"full_hd", 1920, 1080, 2, 320, 60},
     {"qhd", 2560, 1440, 3, 320, 0},          {"sxga", 1280, 1024, 2, 0, 32},

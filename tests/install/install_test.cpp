@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -71,7 +72,7 @@ TEST_F(Installed, LaysTheGameOutAsDebianDoes) {
         {"share/games/plinth/gfx/core/core_south_image.bmp", false},
         {"share/games/plinth/gfx/end_scene/scene_image_1.bmp", false},
         {"share/games/plinth/maps/01.map", false},
-        {"share/applications/plinth.desktop", false},
+        {"share/applications/io.github.plinth_game.plinth.desktop", false},
         // The room designer's tools beside the launcher, their programs beside the game's.
         {"games/plinth-check", true},
         {"games/plinth-room-draft", true},
@@ -122,7 +123,8 @@ TEST_F(Installed, CarriesEveryDataFileAndIconOfTheBuild) {
 }
 
 TEST_F(Installed, DesktopEntryStartsTheLauncherWithTheIcon) {
-    const std::string entry = read_file(prefix + "/share/applications/plinth.desktop");
+    const std::string entry =
+        read_file(prefix + "/share/applications/io.github.plinth_game.plinth.desktop");
     ASSERT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
     for (const char* line :
          {"Type=Application\n", "Name=plinth\n", "Exec=plinth -fullscreen\n", "Icon=plinth\n",
@@ -130,12 +132,13 @@ TEST_F(Installed, DesktopEntryStartsTheLauncherWithTheIcon) {
         EXPECT_NE(entry.find(line), std::string::npos) << line;
     // Exec and Icon name the launcher on the PATH and the icon in every installed size.
     EXPECT_TRUE(is_executable_file(prefix + "/games/plinth"));
-    for (int size : {256, 128, 48, 32, 16}) {
+    for (int size : {256, 128, 64, 48, 32, 16}) {
         const std::string n = std::to_string(size);
         EXPECT_TRUE(fs::is_regular_file(prefix + "/share/icons/hicolor/" + n + "x" + n +
                                         "/apps/plinth.png"))
             << n;
     }
+    EXPECT_TRUE(fs::is_regular_file(prefix + "/share/icons/hicolor/scalable/apps/plinth.svg"));
 }
 
 // A fresh folder to call the launcher from, holding a small room of the caller's own.
@@ -330,8 +333,18 @@ TEST_F(Installed, MetainfoAndDesktopEntryValidateTogether) {
     fs::remove_all(root);
     std::remove(log.c_str());
     EXPECT_EQ(status, 0) << said;
-    EXPECT_EQ(said.find("\nI: "), std::string::npos) << said;
-    EXPECT_EQ(said.find("W: "), std::string::npos) << said;
+    // Every complaint counts, infos too (validate-tree indents them under the file's name). The
+    // one exception: appstreamcli before 1.0 does not know <developer id> yet (the metainfo keeps
+    // <developer_name> beside it for such readers) and says so as an info.
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string said_line =
+            line.substr(std::min(line.find_first_not_of(' '), line.size()));
+        if (said_line.size() < 3 || said_line[1] != ':' || said_line[2] != ' ') continue;
+        if (said_line.find(": unknown-tag developer") != std::string::npos && said_line[0] == 'I')
+            continue;
+        ADD_FAILURE() << said_line << "\n" << said;
+    }
 }
 
 // The README's per-user recipe: a build configured with the launcher's folder bin, installed
@@ -359,7 +372,8 @@ TEST(PerUserInstall, PutsPlinthOnThePathAndTheMenuEntryStartsIt) {
 
     // What Debian's ~/.profile puts first on the PATH once ~/.local/bin exists.
     const std::string path = "PATH=" + home + "/.local/bin:/usr/bin:/bin";
-    const std::string entry = read_file(home + "/.local/share/applications/plinth.desktop");
+    const std::string entry =
+        read_file(home + "/.local/share/applications/io.github.plinth_game.plinth.desktop");
     const size_t exec = entry.find("\nExec=");
     ASSERT_NE(exec, std::string::npos) << entry;
     const std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);

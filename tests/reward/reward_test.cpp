@@ -37,6 +37,11 @@ struct RewardCase {
     int shown;
 };
 
+// The case's name in test listings, in place of its bytes.
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::vector<std::string> frames_of(int n) {
     return std::vector<std::string>(n, "80");
 }

@@ -77,6 +77,11 @@ struct PauseCase {
     int last_choice;
 };
 
+// The case's name in test listings, in place of its bytes.
+void PrintTo(const PauseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const PauseCase pause_cases[] = {
     {"escape_held_through_the_wait_closes_after_one_pass",
      "ESC ESC",

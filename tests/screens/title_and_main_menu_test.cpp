@@ -44,6 +44,11 @@ struct TitleCase {
     std::vector<std::string> shown;
 };
 
+// The case's name in test listings, in place of its bytes.
+void PrintTo(const TitleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const TitleCase title_cases[] = {
     // Held when the splash ends: no title pass at all, and the menu's first pass starts the game.
     {"enter_through_the_splash", "ENTER", {2000, 300, 30}, {"splash", "splash", "menu 1"}},
@@ -94,6 +99,11 @@ struct MenuCase {
     std::vector<std::string> shown;  // the picture presented by each pass
     std::vector<int> choices;        // menu_choice at the end of each pass
 };
+
+// The case's name in test listings, in place of its bytes.
+void PrintTo(const MenuCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const MenuCase menu_cases[] = {
     {"enter_on_entry_1", "ENTER", {"menu 1"}, {1}},

@@ -43,7 +43,7 @@ static bool on_path(const char* program) {
 }
 
 bool window_tools_present() {
-    for (const char* tool : {"Xvfb", "xdpyinfo", "xwininfo", "xdotool", "import"})
+    for (const char* tool : {"Xvfb", "xdpyinfo", "xwininfo", "xprop", "xdotool", "import"})
         if (!on_path(tool)) return false;
     return true;
 }

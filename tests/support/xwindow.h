@@ -23,7 +23,8 @@
 #include <string>
 #include <vector>
 
-// Exit status of a window test program when Xvfb, xdpyinfo, xwininfo, xdotool or import is missing.
+// Exit status of a window test program when Xvfb, xdpyinfo, xwininfo, xprop, xdotool or import
+// is missing.
 constexpr int WINDOW_TEST_SKIP = 77;
 
 // Whether every X tool that the harness runs is on PATH.

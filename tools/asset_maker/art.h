@@ -125,7 +125,10 @@ extern const char* const PAUSE_MENU_LABELS[2];
 BITMAP* draw_icon_image(int size);  // the program icon at size x size, magenta transparent
 // Writes a C++ source that sets the library's allegro_icon to the icon as XPM data.
 bool write_window_icon_source(const std::string& path, int size);
-// Writes bitmap as an RGBA PNG (magenta fully transparent), with no compression library.
+// Writes the scalable icon: the larger icons' 32x32 pixel art as SVG, one square per pixel (the
+// squares of a row that share a colour joined into one rectangle).
+bool write_svg_icon(const std::string& path);
+// Writes bitmap as a compressed RGBA PNG, magenta fully transparent.
 bool write_png(const std::string& path, BITMAP* bmp);
 
 // ---- Review (contact_sheet.cpp) ----

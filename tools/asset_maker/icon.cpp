@@ -41,6 +41,35 @@ BITMAP* draw_icon_image(int size) {
     return bmp;
 }
 
+bool write_svg_icon(const std::string& path) {
+    const Grid grid = icon_grid();
+    const int n = static_cast<int>(grid.size());
+    FILE* f = fopen(path.c_str(), "w");
+    if (!f) return false;
+    fprintf(f,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+            "viewBox=\"0 0 %d %d\" shape-rendering=\"crispEdges\">\n"
+            "<title>plinth</title>\n",
+            n * 8, n * 8, n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n;) {
+            const char key = grid[y][x];
+            int run = 1;
+            while (x + run < n && grid[y][x + run] == key) ++run;
+            if (key != '.') {
+                const Rgb c = rgb_of_key(key);
+                fprintf(
+                    f,
+                    "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" fill=\"#%02x%02x%02x\"/>\n",
+                    x, y, run, c.r, c.g, c.b);
+            }
+            x += run;
+        }
+    fprintf(f, "</svg>\n");
+    return fclose(f) == 0;
+}
+
 bool write_window_icon_source(const std::string& path, int size) {
     BITMAP* icon = draw_icon_image(size);
     // One XPM character per colour; the transparent magenta is "None".

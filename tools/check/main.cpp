@@ -37,9 +37,11 @@ struct Options {
     std::vector<std::string> rooms;
 };
 
+// With no message (--help) the usage goes to stdout and the status is 0.
 static int usage(const std::string& message) {
-    fprintf(stderr, "plinth-check: %s\n", message.c_str());
-    fprintf(stderr,
+    FILE* to = message.empty() ? stdout : stderr;
+    if (!message.empty()) fprintf(stderr, "plinth-check: %s\n", message.c_str());
+    fprintf(to,
             "usage: plinth-check [--level N] [--solution] [--stats | --json | --table WORDS |\n"
             "                    --claims WORDS | --rules WORDS] [--max-positions K] ROOM_FILE...\n"
             "  --level N          play every room as level N (1 to %d); by default the level is\n"
@@ -55,7 +57,7 @@ static int usage(const std::string& message) {
             "                     when measuring over all positions)\n"
             "Rows and columns in warnings are counted from 0, as the game counts cells.\n",
             LAST_LEVEL, DEFAULT_MAX_POSITIONS, STATS_MAX_POSITIONS);
-    return 2;
+    return message.empty() ? 0 : 2;
 }
 
 static bool read_number(const char* text, long low, long high, long* out) {
@@ -193,6 +195,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         long n = 0;
+        if (arg == "--help") return usage("");
         if (arg == "--level") {
             if (i + 1 >= argc || !read_number(argv[++i], 1, LAST_LEVEL, &n))
                 return usage("--level takes a number from 1 to " + std::to_string(LAST_LEVEL));

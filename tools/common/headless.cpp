@@ -12,14 +12,6 @@
 #include "rules/rules.h"
 #include "shell/shell.h"
 
-#ifndef PLINTH_DATA_DIR
-#define PLINTH_DATA_DIR "."
-#endif
-
-const char* default_data_dir() {
-    return PLINTH_DATA_DIR;
-}
-
 BITMAP* blank_stand_in() {
     BITMAP* b = create_bitmap(1, 1);
     clear_bitmap(b);

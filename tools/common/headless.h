@@ -5,7 +5,8 @@
 
 struct BITMAP;  // Allegro's
 
-// The build folder that holds the game's gfx/ and sfx/, known at build time.
+// The build folder that holds the game's gfx/ and sfx/, known at build time (build_folder.cpp,
+// in the library plinth_build_folder; the installed tools do not link it).
 const char* default_data_dir();
 
 // Given to start_headless for 1x1 blank stand-ins in place of every picture.

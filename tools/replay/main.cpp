@@ -12,12 +12,13 @@
 #include "replay_run.h"
 #include "state_json.h"
 
+// With no message (--help) the usage goes to stdout and the status is 0.
 static int usage(const char* message) {
     if (message) fprintf(stderr, "plinth-replay: %s\n", message);
-    fprintf(stderr,
+    fprintf(message ? stderr : stdout,
             "usage: plinth-replay [--level N] [--trace] [--screenshot FILE.bmp] [--data DIR] "
             "ROOM_FILE SCRIPT\n");
-    return 2;
+    return message ? 2 : 0;
 }
 
 int main(int argc, char** argv) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool has_value = i + 1 < argc;
+        if (arg == "--help") return usage(nullptr);
         if (arg == "--level" && has_value) {
             char* end = nullptr;
             const long n = strtol(argv[++i], &end, 10);

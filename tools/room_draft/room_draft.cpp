@@ -7,14 +7,25 @@
 
 #include "draft_convert.h"
 
-static int usage() {
-    std::cerr << "usage: plinth-room-draft DRAFT [ROOM_FILE]\n"
-                 "  writes the room file (standard output when none is named)\n";
-    return 2;
+// On stdout with status 0 for --help, else on stderr with status 2.
+static int usage(bool asked) {
+    (asked ? std::cout : std::cerr) << "usage: plinth-room-draft DRAFT [ROOM_FILE]\n"
+                                       "  writes the room file (standard output when none is "
+                                       "named)\n";
+    return asked ? 0 : 2;
 }
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) return usage();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help") return usage(true);
+        // No file of the tool's starts with "-": such an argument is a mistyped option.
+        if (arg.size() > 1 && arg[0] == '-') {
+            std::cerr << "plinth-room-draft: unknown option " << arg << "\n";
+            return usage(false);
+        }
+    }
+    if (argc < 2 || argc > 3) return usage(false);
     const char* path = argv[1];
     std::ifstream in(path);
     if (!in) {
