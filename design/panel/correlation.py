@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """How well the checker's find effort predicts the panel: for every room the panel has judged
-(each version of it, by its map's blob in results.tsv), the median time as a multiple of the
+(each version of it, by its map's blob in results.tsv; versions that were never committed are
+kept in design/panel/judged/ as ROOM-BLOB.map), the median time as a multiple of the
 reference beside the find effort of that version, and Spearman's rank correlation over them all.
 Usage: design/panel/correlation.py PLINTH_CHECK   (from the repository's top folder)"""
 import json
@@ -21,8 +22,12 @@ for line in list(open("design/panel/results.tsv"))[1:]:
 
 def effort(room, blob):
     level = "8" if room == "ref" else str(int(room))
+    kept = "design/panel/judged/%s-%s.map" % (room, blob)
     with tempfile.NamedTemporaryFile("wb", suffix=".map") as t:
-        t.write(subprocess.check_output(["git", "cat-file", "blob", blob]))
+        try:
+            t.write(open(kept, "rb").read())
+        except FileNotFoundError:
+            t.write(subprocess.check_output(["git", "cat-file", "blob", blob]))
         t.flush()
         out = subprocess.run([check, "--json", "--level", level, t.name],
                              capture_output=True, text=True).stdout
