@@ -63,8 +63,9 @@ static bool is_cube_quarter(int32_t code) {
 
 StepTarget step_target(int from_col, int from_row, Direction direction) {
     const Step step = step_of(direction);
-    StepTarget t{StepKind::walk, from_col + step.dcol, from_row + step.drow, false, false,
-                 false, false, false};
+    StepTarget t{
+        StepKind::walk, from_col + step.dcol, from_row + step.drow, false, false, false, false,
+        false};
     t.across_edge = !inside_room(t.col, t.row);
     if (t.across_edge) {
         t.col = wrap_col(t.col);
@@ -99,8 +100,8 @@ StepTarget step_target(int from_col, int from_row, Direction direction) {
             t.kind = StepKind::blocked;
             break;
     }
-    t.pushes = t.kind != StepKind::blocked && t.kind != StepKind::death &&
-               statue_listed_at(t.col, t.row);
+    t.pushes =
+        t.kind != StepKind::blocked && t.kind != StepKind::death && statue_listed_at(t.col, t.row);
     return t;
 }
 

@@ -74,12 +74,12 @@ enum class StepKind {
 };
 struct StepTarget {
     StepKind kind;
-    int col, row;          // the target cell, after wrapping and room 10's rule
-    bool across_edge;      // the step leaves the grid and wraps
-    bool edge_rule;        // room 10's right-edge rule chose the target
-    bool pushes;           // a listed statue stands on the target: the statue pass will push it
-    bool leaves_mark;      // the target reads as floor once left (a cube quarter, or blood)
-    bool presses_switch;   // the wrap scan found a statue on the switch
+    int col, row;         // the target cell, after wrapping and room 10's rule
+    bool across_edge;     // the step leaves the grid and wraps
+    bool edge_rule;       // room 10's right-edge rule chose the target
+    bool pushes;          // a listed statue stands on the target: the statue pass will push it
+    bool leaves_mark;     // the target reads as floor once left (a cube quarter, or blood)
+    bool presses_switch;  // the wrap scan found a statue on the switch
 };
 // The step from (col, row) in a direction with the level state as it is (the player's own cell
 // is read as the frame leaves it for the key step).

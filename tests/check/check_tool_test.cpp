@@ -99,9 +99,9 @@ static std::vector<ToolCase> tool_cases() {
          "--stats " + fixture("deep_trap.map") + " " + fixture("walk_lost.map"),
          0,
          {fixture("deep_trap.map") + ": stats: fewest moves 6 (2 pushes), fewest pushes 2 (6 "
-                                     "moves), 36 positions, dead 41.7%, lost by walking 0, traps "
+                                     "moves), 5 positions, dead 40.0%, lost by walking 0, traps "
                                      "1, deep traps 1, edge deaths 0, requires nothing (",
-          fixture("walk_lost.map") + ": stats: fewest moves 7", "lost by walking 3",
+          fixture("walk_lost.map") + ": stats: fewest moves 7", "lost by walking 1",
           "requires cube finish ("},
          {"solution:"}},
         {"stats_with_both_solutions",
@@ -119,9 +119,9 @@ static std::vector<ToolCase> tool_cases() {
          "--json --solution " + fixture("deep_trap.map"),
          0,
          {"{\"room\":\"" + fixture("deep_trap.map") +
-          "\",\"level\":1,\"complete\":true,\"solvable\":true,\"positions\":36,"
+          "\",\"level\":1,\"complete\":true,\"solvable\":true,\"positions\":5,"
           "\"fewest_moves\":6,\"pushes_of_fewest_moves\":2,\"fewest_pushes\":2,"
-          "\"moves_of_fewest_pushes\":6,\"dead\":15,\"dead_share\":0.4167,"
+          "\"moves_of_fewest_pushes\":6,\"dead\":2,\"dead_share\":0.4000,"
           "\"lost_by_walking\":0,\"edge_deaths\":0,\"traps\":1,\"deep_traps\":1,"
           "\"trap_list\":[{\"push\":1,\"statue\":0,\"col\":3,\"row\":2,"
           "\"facing\":\"s\",\"deep\":true}],\"requires\":[],"

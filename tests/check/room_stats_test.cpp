@@ -44,8 +44,8 @@ static const StatsCase stats_cases[] = {
     {"plain_trap.map", 1, 7, 2, 2, 7, 1, 0, 0, 0, 0},
     // The only way out is the cube quarter below the start. A step onto it while the switch is
     // up is no finish, and once left it is floor: standing on it, and standing at either cell
-    // beside it once it has gone, are the three positions lost by walking.
-    {"walk_lost.map", 1, 7, 2, 2, 7, 0, 0, 3, 0, USE_CUBE_FINISH},
+    // beside it once it has gone, are one region, the one position lost by walking.
+    {"walk_lost.map", 1, 7, 2, 2, 7, 0, 0, 1, 0, USE_CUBE_FINISH},
     // A wall splits the corridor: statue and player reach the switch across the right edge.
     {"wrap.map", 1, 20, 15, 15, 20, 0, 0, 0, 0, USE_PLAYER_WRAP | USE_STATUE_WRAP},
     // In room 10 column 39 leads to column 20, beside the exit.

@@ -23,9 +23,9 @@ static TileMap empty_room() {
 
 // Plays arrow m with statue i alone at cell c and the player at cell p of room; returns the
 // statue's cell afterwards, GOAL when it pressed the switch, or -1 when the player died.
-static int32_t push_alone(const RoomGraph& g, const TileMap& room, int i, int c, int p, int m) {
+static int32_t push_alone(const RoomBase& base, const TileMap& room, int i, int c, int p, int m) {
     tile_map = room;
-    for (int j = 0; j < g.base.statue_count; ++j) statue_rows[j] = STATUE_GONE_ROW;
+    for (int j = 0; j < base.statue_count; ++j) statue_rows[j] = STATUE_GONE_ROW;
     statue_cols[i] = c % ROOM_COLS;
     statue_rows[i] = c / ROOM_COLS;
     tile_map[c / ROOM_COLS][c % ROOM_COLS] = TILE_STATUE;
@@ -34,14 +34,16 @@ static int32_t push_alone(const RoomGraph& g, const TileMap& room, int i, int c,
     switch_pressed = 0;
     level_done = 0;
     player_died = 0;
-    level = g.base.level;
+    level = base.level;
     const Frame frame = play_move(m, SearchGoal::finish_room);
     if (frame.ended) return -1;
     if (switch_pressed == 1) return GOAL;
     return statue_rows[i] * ROOM_COLS + statue_cols[i];
 }
 
-static std::vector<uint8_t> live_cells(const RoomGraph& g, const TileMap& room, int i) {
+static std::vector<uint8_t> live_cells(const RoomBase& base,
+                                       const std::vector<uint8_t>& player_cells,
+                                       const TileMap& room, int i) {
     // Forward edges cell -> cell by the game's frame, then backwards from the switch.
     std::vector<std::vector<int>> from(CELLS);
     std::vector<uint8_t> live(CELLS, 0);
@@ -51,8 +53,8 @@ static std::vector<uint8_t> live_cells(const RoomGraph& g, const TileMap& room, 
             const int p_col = wrap_col(c % ROOM_COLS - steps[m].dcol);
             const int p_row = wrap_row(c / ROOM_COLS - steps[m].drow);
             const int p = p_row * ROOM_COLS + p_col;
-            if (!g.player_cells[p]) continue;
-            const int32_t to = push_alone(g, room, i, c, p, m);
+            if (!player_cells[p]) continue;
+            const int32_t to = push_alone(base, room, i, c, p, m);
             if (to == GOAL) {
                 if (!live[c]) queue.push_back(c);
                 live[c] = 1;
@@ -70,14 +72,20 @@ static std::vector<uint8_t> live_cells(const RoomGraph& g, const TileMap& room, 
     return live;
 }
 
-bool lone_statue_reaches_switch(const RoomGraph& g, uint32_t z, int i, LoneStatueCache* cache) {
-    restore_graph_position(g, z);
+bool lone_statue_reaches_switch_here(const RoomBase& base, const std::vector<uint8_t>& player_cells,
+                                     int i, LoneStatueCache* cache) {
     const int col = statue_cols[i], row = statue_rows[i];
     if (row == STATUE_GONE_ROW) return false;
     const TileMap room = empty_room();
     // Which statue it is makes no difference once it is alone.
     const std::string key(reinterpret_cast<const char*>(room.data()), sizeof room);
     auto found = cache->find(key);
-    if (found == cache->end()) found = cache->emplace(key, live_cells(g, room, i)).first;
+    if (found == cache->end())
+        found = cache->emplace(key, live_cells(base, player_cells, room, i)).first;
     return found->second[row * ROOM_COLS + col] != 0;
+}
+
+bool lone_statue_reaches_switch(const RoomGraph& g, uint32_t z, int i, LoneStatueCache* cache) {
+    restore_graph_position(g, z);
+    return lone_statue_reaches_switch_here(g.base, g.player_cells, i, cache);
 }

@@ -17,3 +17,7 @@ using LoneStatueCache = std::map<std::string, std::vector<uint8_t>>;
 // Whether statue i of position z, alone in the room as z has it, can be pushed onto the switch
 // so that the switch is pressed. Needs the level state free to change (the caller restores it).
 bool lone_statue_reaches_switch(const RoomGraph& graph, uint32_t z, int i, LoneStatueCache* cache);
+// The same for the position in the level state, with the player free to stand on every cell
+// marked in player_cells.
+bool lone_statue_reaches_switch_here(const RoomBase& base, const std::vector<uint8_t>& player_cells,
+                                     int i, LoneStatueCache* cache);

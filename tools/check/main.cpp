@@ -31,6 +31,7 @@ enum class Mode { check, stats, json, table, claims, rules };
 struct Options {
     int level = 0;  // 0: from the file's name
     bool solution = false;
+    bool exact_moves = false;  // measure over the graph of single moves
     Mode mode = Mode::check;
     std::string words;       // the words file of --table, --claims and --rules
     long max_positions = 0;  // 0: the mode's default
@@ -39,22 +40,26 @@ struct Options {
 
 static int usage(const std::string& message) {
     fprintf(stderr, "plinth-check: %s\n", message.c_str());
-    fprintf(stderr,
-            "usage: plinth-check [--level N] [--solution] [--stats | --json | --table WORDS |\n"
-            "                    --claims WORDS | --rules WORDS] [--max-positions K] ROOM_FILE...\n"
-            "  --level N          play every room as level N (1 to %d); by default the level is\n"
-            "                     the two digits of a file named NN.map, else 1\n"
-            "  --solution         also print a shortest solution as a plinth-replay script\n"
-            "  --stats            measure each room over all its positions: fewest moves and\n"
-            "                     pushes, dead share, traps and the mechanics it requires\n"
-            "  --json             the same as one JSON object per room, one per line\n"
-            "  --table WORDS      print docs/rooms.md for the rooms, with the ideas of WORDS\n"
-            "  --claims WORDS     check each mechanic that WORDS claims against the figures\n"
-            "  --rules WORDS      check the rooms against the designers' rules\n"
-            "  --max-positions K  give up undecided after K positions (default %ld, or %ld\n"
-            "                     when measuring over all positions)\n"
-            "Rows and columns in warnings are counted from 0, as the game counts cells.\n",
-            LAST_LEVEL, DEFAULT_MAX_POSITIONS, STATS_MAX_POSITIONS);
+    fprintf(
+        stderr,
+        "usage: plinth-check [--level N] [--solution] [--stats | --json | --table WORDS |\n"
+        "                    --claims WORDS | --rules WORDS] [--exact-moves] [--max-positions K]\n"
+        "                    ROOM_FILE...\n"
+        "  --level N          play every room as level N (1 to %d); by default the level is\n"
+        "                     the two digits of a file named NN.map, else 1\n"
+        "  --solution         also print a shortest solution as a plinth-replay script\n"
+        "  --stats            measure each room over all its positions: fewest moves and\n"
+        "                     pushes, dead share, traps and the mechanics it requires\n"
+        "  --json             the same as one JSON object per room, one per line\n"
+        "  --table WORDS      print docs/rooms.md for the rooms, with the ideas of WORDS\n"
+        "  --claims WORDS     check each mechanic that WORDS claims against the figures\n"
+        "  --rules WORDS      check the rooms against the designers' rules\n"
+        "  --exact-moves      measure over the positions of single moves, as a reference\n"
+        "                     for the measure over positions at the level of pushes\n"
+        "  --max-positions K  give up undecided after K positions (default %ld, or %ld\n"
+        "                     when measuring over all positions)\n"
+        "Rows and columns in warnings are counted from 0, as the game counts cells.\n",
+        LAST_LEVEL, DEFAULT_MAX_POSITIONS, STATS_MAX_POSITIONS);
     return 2;
 }
 
@@ -134,10 +139,15 @@ static bool check_room(const std::string& path, int room_level, const Options& o
     return solvable;
 }
 
+static RoomStats measure(const std::string& path, int room_level, const Options& options) {
+    return options.exact_moves ? exact_move_stats(path, room_level, options.max_positions)
+                               : room_stats(path, room_level, options.max_positions);
+}
+
 // Measures one room over all its positions and prints its line or its JSON object; returns
 // whether it was shown solvable.
 static bool stats_room(const std::string& path, int room_level, const Options& options) {
-    const RoomStats s = room_stats(path, room_level, options.max_positions);
+    const RoomStats s = measure(path, room_level, options);
     if (options.mode == Mode::json) {
         printf("%s\n", stats_json(path, room_level, s, options.solution).c_str());
     } else {
@@ -164,7 +174,7 @@ static int judge_rooms(const std::vector<std::pair<std::string, int>>& rooms,
     }
     std::vector<MeasuredRoom> measured;
     for (const auto& [path, room_level] : rooms) {
-        measured.push_back({path, room_level, room_stats(path, room_level, options.max_positions)});
+        measured.push_back({path, room_level, measure(path, room_level, options)});
         fprintf(stderr, "%s\n", stats_line(path, measured.back().stats).c_str());
     }
     if (options.mode == Mode::table) {
@@ -211,6 +221,8 @@ int main(int argc, char** argv) {
             options.mode = arg == "--table"    ? Mode::table
                            : arg == "--claims" ? Mode::claims
                                                : Mode::rules;
+        } else if (arg == "--exact-moves") {
+            options.exact_moves = true;
         } else if (arg == "--solution") {
             options.solution = true;
         } else if (arg.size() > 1 && arg[0] == '-') {

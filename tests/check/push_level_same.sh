@@ -1,0 +1,27 @@
+#!/bin/sh
+# The checker's measure at the level of pushes gives every figure of the measure over single
+# moves (--exact-moves), on every shipped room and every fixture: the lines of both, but for their
+# times, must be equal. Usage: push_level_same.sh PLINTH_CHECK SOURCE_DIR
+check="$1"
+src="$2"
+fixtures="$src/tests/check/fixtures"
+status=0
+compare() {
+    push=$("$check" --stats "$@" | sed 's/ ([0-9.]* s)$//')
+    moves=$("$check" --stats --exact-moves "$@" | sed 's/ ([0-9.]* s)$//')
+    if [ "$push" != "$moves" ]; then
+        echo "push level and move level differ on $*:"
+        printf '%s\n' "$push" >push.$$
+        printf '%s\n' "$moves" >moves.$$
+        diff push.$$ moves.$$
+        rm -f push.$$ moves.$$
+        status=1
+    else
+        printf '%s\n' "$push"
+    fi
+}
+compare "$src"/maps/[0-9][0-9].map
+compare "$fixtures"/*.map
+# The fixtures of room 10's right edge, at level 10.
+compare --level 10 "$fixtures"/right_edge.map "$fixtures"/blood_stop.map "$fixtures"/wrap.map
+exit $status

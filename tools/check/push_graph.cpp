@@ -1,0 +1,212 @@
+#include "push_graph.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "room_play.h"
+#include "rules/rules.h"
+
+static int cell_of(int col, int row) {
+    return row * ROOM_COLS + col;
+}
+
+// What the player's own cell reads as once the player has left it: an exit stays one (the frame
+// stamps it back), anything else is floor (a cube quarter walked away included).
+static int32_t left_code(const RoomBase& base, int cell) {
+    return base.stamped_map[cell / ROOM_COLS][cell % ROOM_COLS] == TILE_EXIT ? TILE_EXIT
+                                                                             : TILE_FLOOR;
+}
+
+// Moves the player of the level state to `cell`, leaving its cell as a frame would.
+static void put_player(const RoomBase& base, int cell) {
+    tile_map[player_row][player_col] = left_code(base, cell_of(player_col, player_row));
+    player_col = cell % ROOM_COLS;
+    player_row = cell / ROOM_COLS;
+    tile_map[player_row][player_col] = left_code(base, cell) == TILE_EXIT ? TILE_EXIT : TILE_PLAYER;
+}
+
+// The region of `from`: the cells reached from it by plain steps, in the order found, with the
+// walk to each where `walk` is given. The player's own cell is read as once left. A player on an
+// open exit cannot step back onto it without finishing, so such a cell is a region of its own.
+static void flood(const RoomBase& base, bool across_edges, int from, std::vector<uint16_t>* cells,
+                  RegionWalk* walk, bool* wrapped) {
+    tile_map[player_row][player_col] = left_code(base, cell_of(player_col, player_row));
+    std::array<uint8_t, ROOM_CELLS> seen{};
+    cells->clear();
+    cells->push_back(static_cast<uint16_t>(from));
+    seen[from] = 1;
+    if (walk) {
+        walk->dist.fill(-1);
+        walk->dist[from] = 0;
+    }
+    const bool open = has_switch == 0 || switch_pressed == 1;
+    if (open && left_code(base, from) == TILE_EXIT) return;
+    for (size_t k = 0; k < cells->size(); ++k) {
+        const int c = (*cells)[k];
+        for (int m = 0; m < ARROW_MOVES; ++m) {
+            const StepTarget t =
+                step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
+            if (!plain_walk(t) || (t.across_edge && !across_edges)) continue;
+            const int to = cell_of(t.col, t.row);
+            if (seen[to]) continue;
+            seen[to] = 1;
+            if (t.across_edge && wrapped) *wrapped = true;
+            cells->push_back(static_cast<uint16_t>(to));
+            if (walk) {
+                walk->dist[to] = static_cast<int16_t>(walk->dist[c] + 1);
+                walk->via[to] = static_cast<uint8_t>(m);
+            }
+        }
+    }
+}
+
+// The code of the level state's position as a node: the player moved to the first cell of its
+// region.
+static void node_code(const RoomBase& base, bool across_edges, std::vector<uint16_t>* cells,
+                      std::vector<uint8_t>* out, bool* wrapped) {
+    flood(base, across_edges, cell_of(player_col, player_row), cells, nullptr, wrapped);
+    put_player(base, *std::min_element(cells->begin(), cells->end()));
+    encode_position(base, out);
+}
+
+void restore_push_node(const PushGraph& g, uint32_t i, int cell) {
+    restore_position(g.base, code_of(g.store, i), code_size(g.store, i));
+    put_player(g.base, cell);
+}
+
+bool push_graph_finishes(const PushGraph& g) {
+    for (const PushEdge& e : g.edges)
+        if (e.to == EDGE_FINISHES) return true;
+    return false;
+}
+
+void walk_region(const PushGraph& g, uint32_t i, int from, RegionWalk* walk) {
+    restore_position(g.base, code_of(g.store, i), code_size(g.store, i));
+    std::vector<uint16_t> cells;
+    flood(g.base, !(g.banned & USE_PLAYER_WRAP), from, &cells, walk, nullptr);
+}
+
+std::vector<int> walk_arrows(const RegionWalk& walk, int to) {
+    std::vector<int> arrows;
+    for (int c = to; walk.dist[c] > 0;) {
+        const int m = walk.via[c];
+        arrows.push_back(m);
+        c = cell_of(wrap_col(c % ROOM_COLS - steps[m].dcol),
+                    wrap_row(c / ROOM_COLS - steps[m].drow));
+    }
+    std::reverse(arrows.begin(), arrows.end());
+    return arrows;
+}
+
+void explore_push_graph(const std::string& room_path, int room_level, long max_nodes, PushGraph* g,
+                        uint8_t banned, Explore how, uint64_t pool_limit) {
+    const auto began = std::chrono::steady_clock::now();
+    const SavedRun saved = enter_search();
+    reset_reward_state();
+    set_up_checked_room(room_path, room_level);
+    take_room_base(&g->base, false);
+    g->store = PositionStore{};
+    g->store.pool_limit = pool_limit;
+    g->first_edge.assign(1, 0);
+    g->edges.clear();
+    g->start_cell = cell_of(player_col, player_row);
+    g->player_cells.assign(ROOM_CELLS, 0);
+    g->edge_blood.assign(ROOM_CELLS, 0);
+    g->banned = banned;
+    g->wraps_walked = false;
+    g->complete = true;
+    g->pool_full = false;
+    const bool across_edges = !(banned & USE_PLAYER_WRAP);
+
+    std::vector<uint16_t> region, child_region;
+    std::vector<uint8_t> here, here_at, child, child_node;
+    std::array<uint8_t, ROOM_CELLS> in_region{};
+    TrackedCells tracked;
+    node_code(g->base, across_edges, &region, &here, &g->wraps_walked);
+    uint32_t index = 0;
+    add_position(&g->store, here.data(), here.size(), 0, 0, true, &index);
+    bool finished = false;
+    for (uint32_t head = 0; head < position_count(g->store) && g->complete && !finished; ++head) {
+        here.assign(code_of(g->store, head), code_of(g->store, head) + code_size(g->store, head));
+        restore_position(g->base, here.data(), here.size());
+        flood(g->base, across_edges, cell_of(player_col, player_row), &region, nullptr,
+              &g->wraps_walked);
+        for (uint16_t c : region) {
+            in_region[c] = 1;
+            g->player_cells[c] = 1;
+        }
+        // The steps out of the region, judged on the room as the flood saw it; each is then
+        // played by the frame from a fresh restore.
+        std::vector<std::pair<uint16_t, uint8_t>> out;
+        for (uint16_t c : region)
+            for (int m = 0; m < ARROW_MOVES; ++m) {
+                const StepTarget t =
+                    step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
+                if (t.across_edge && !across_edges) continue;
+                if (plain_walk(t) && in_region[cell_of(t.col, t.row)]) continue;
+                if (t.kind == StepKind::blocked && !t.presses_switch) continue;
+                if (t.kind == StepKind::death) {
+                    if (t.across_edge) g->edge_blood[cell_of(t.col, t.row)] = 1;
+                    continue;
+                }
+                out.push_back({c, static_cast<uint8_t>(m)});
+            }
+        for (uint16_t c : region) in_region[c] = 0;
+
+        for (const auto& [x, m] : out) {
+            restore_position(g->base, here.data(), here.size());
+            put_player(g->base, x);
+            encode_position(g->base, &here_at);
+            const int x_col = x % ROOM_COLS, x_row = x / ROOM_COLS;
+            tracked.whole_map = true;
+            const Frame frame = play_move(m, SearchGoal::finish_room);
+            if (frame.ended) continue;
+            const int to_cell = cell_of(player_col, player_row);
+            const bool on_quarter = is_cube_quarter(tile_map[player_row][player_col]);
+            encode_position(g->base, &child);
+            uint8_t uses = 0;
+            if (leaves_grid(x_col, x_row, m)) uses |= USE_PLAYER_WRAP;
+            const bool edge_rule_step = room_level == EDGE_RULE_LEVEL &&
+                                        m == static_cast<int>(Direction::right) &&
+                                        x_col == ROOM_COLS - 1;
+            if (frame.reached) {
+                if (on_quarter) uses |= USE_CUBE_FINISH;
+                uses |= statue_uses(g->base, here_at.data(), child.data()) & USE_PUSH;
+                if (edge_rule_step && edge_rule_changed(g->base, here_at.data(), here_at.size(), m,
+                                                        true, child, &tracked))
+                    uses |= USE_EDGE_RULE;
+                if (uses & banned) continue;
+                g->edges.push_back({EDGE_FINISHES, x, static_cast<uint16_t>(to_cell), m, uses});
+                if (how == Explore::first_finish) finished = true;
+                continue;
+            }
+            if (child == here_at) continue;
+            uses |= statue_uses(g->base, here_at.data(), child.data());
+            if (on_quarter) uses |= USE_CUBE_WALKED;
+            if (blood_stopped_a_statue(g->base, here_at.data(), here_at.size(), m, &tracked))
+                uses |= USE_BLOOD_STOP;
+            if (edge_rule_step && edge_rule_changed(g->base, here_at.data(), here_at.size(), m,
+                                                    false, child, &tracked))
+                uses |= USE_EDGE_RULE;
+            if (uses & banned) continue;
+            restore_position(g->base, child.data(), child.size());
+            node_code(g->base, across_edges, &child_region, &child_node, &g->wraps_walked);
+            const Added added =
+                add_position(&g->store, child_node.data(), child_node.size(), head, 0,
+                             static_cast<long>(position_count(g->store)) < max_nodes, &index);
+            if (added == Added::no_room || added == Added::pool_full) {
+                g->complete = false;
+                g->pool_full = added == Added::pool_full;
+                break;
+            }
+            g->edges.push_back({index, x, static_cast<uint16_t>(to_cell), m, uses});
+        }
+        g->first_edge.push_back(g->edges.size());
+    }
+    // Nodes never expanded (a search stopped early) have no edges.
+    while (g->first_edge.size() < position_count(g->store) + 1)
+        g->first_edge.push_back(g->edges.size());
+    set_up_checked_room(room_path, room_level);
+    leave_search(saved);
+    g->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+}
