@@ -174,7 +174,11 @@ static int judge_rooms(const std::vector<std::pair<std::string, int>>& rooms,
     }
     std::vector<MeasuredRoom> measured;
     for (const auto& [path, room_level] : rooms) {
-        measured.push_back({path, room_level, measure(path, room_level, options)});
+        const RoomStats stats = measure(path, room_level, options);
+        const long after = stats.complete && stats.solvable
+                               ? moves_after_press(path, room_level, stats.fewest_moves_solution)
+                               : 0;
+        measured.push_back({path, room_level, stats, room_shape(path, room_level), after});
         fprintf(stderr, "%s\n", stats_line(path, measured.back().stats).c_str());
     }
     if (options.mode == Mode::table) {
