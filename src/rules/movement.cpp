@@ -105,11 +105,6 @@ StepTarget step_target(int from_col, int from_row, Direction direction) {
     return t;
 }
 
-bool plain_walk(const StepTarget& t) {
-    return t.kind == StepKind::walk && !t.edge_rule && !t.pushes && !t.leaves_mark &&
-           !t.presses_switch;
-}
-
 FrameOutcome die_in_blood() {
     level = level - 1;
     player_died = 1;

@@ -4,6 +4,9 @@
 // and with --table, --claims or --rules it measures all the rooms given and writes docs/rooms.md,
 // holds the words file's claims to the figures, or holds the rooms to the designers' rules.
 #include <allegro.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -35,6 +38,7 @@ struct Options {
     Mode mode = Mode::check;
     std::string words;       // the words file of --table, --claims and --rules
     long max_positions = 0;  // 0: the mode's default
+    long jobs = 0;           // rooms measured at once; 0: one for each core
     std::vector<std::string> rooms;
 };
 
@@ -44,7 +48,7 @@ static int usage(const std::string& message) {
         stderr,
         "usage: plinth-check [--level N] [--solution] [--stats | --json | --table WORDS |\n"
         "                    --claims WORDS | --rules WORDS] [--exact-moves] [--max-positions K]\n"
-        "                    ROOM_FILE...\n"
+        "                    [-j N] ROOM_FILE...\n"
         "  --level N          play every room as level N (1 to %d); by default the level is\n"
         "                     the two digits of a file named NN.map, else 1\n"
         "  --solution         also print a shortest solution as a plinth-replay script\n"
@@ -58,6 +62,8 @@ static int usage(const std::string& message) {
         "                     for the measure over positions at the level of pushes\n"
         "  --max-positions K  give up undecided after K positions (default %ld, or %ld\n"
         "                     when measuring over all positions)\n"
+        "  -j N               with --stats or --json, measure N rooms at once, each in a\n"
+        "                     process of its own (default: one for each core)\n"
         "Rows and columns in warnings are counted from 0, as the game counts cells.\n",
         LAST_LEVEL, DEFAULT_MAX_POSITIONS, STATS_MAX_POSITIONS);
     return 2;
@@ -163,6 +169,83 @@ static bool stats_room(const std::string& path, int room_level, const Options& o
     return s.complete && s.solvable;
 }
 
+// --stats and --json over several rooms: each room measured in a process of its own (the game's
+// state is the process's), at most `jobs` at once, the output printed in the rooms' order.
+// Returns the exit status.
+static int stats_rooms_in_parallel(const std::vector<std::pair<std::string, int>>& rooms,
+                                   const Options& options) {
+    struct Job {
+        pid_t pid = -1;
+        int fd = -1;
+        std::string output;
+        bool ok = false, done = false;
+    };
+    std::vector<Job> jobs(rooms.size());
+    size_t next = 0, printed = 0, running = 0;
+    fflush(stdout);
+    while (printed < rooms.size()) {
+        while (next < rooms.size() && running < static_cast<size_t>(options.jobs)) {
+            int fds[2];
+            if (pipe(fds) != 0) {
+                perror("plinth-check: pipe");
+                return 2;
+            }
+            const pid_t pid = fork();
+            if (pid < 0) {
+                perror("plinth-check: fork");
+                return 2;
+            }
+            if (pid == 0) {
+                close(fds[0]);
+                dup2(fds[1], STDOUT_FILENO);
+                close(fds[1]);
+                const bool ok = stats_room(rooms[next].first, rooms[next].second, options);
+                fflush(stdout);
+                _exit(ok ? 0 : 1);
+            }
+            close(fds[1]);
+            jobs[next].pid = pid;
+            jobs[next].fd = fds[0];
+            ++next;
+            ++running;
+        }
+        std::vector<pollfd> polled;
+        std::vector<size_t> which;
+        for (size_t k = 0; k < next; ++k)
+            if (jobs[k].fd >= 0) {
+                polled.push_back({jobs[k].fd, POLLIN, 0});
+                which.push_back(k);
+            }
+        if (!polled.empty() && poll(polled.data(), polled.size(), -1) < 0) continue;
+        for (size_t p = 0; p < polled.size(); ++p) {
+            if (!(polled[p].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            Job& job = jobs[which[p]];
+            char buffer[65536];
+            const ssize_t n = read(job.fd, buffer, sizeof buffer);
+            if (n > 0) {
+                job.output.append(buffer, static_cast<size_t>(n));
+                continue;
+            }
+            close(job.fd);
+            job.fd = -1;
+            int status = 0;
+            waitpid(job.pid, &status, 0);
+            job.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (!WIFEXITED(status))
+                job.output += rooms[which[p]].first + ": the measure ended abnormally\n";
+            job.done = true;
+            --running;
+        }
+        for (; printed < rooms.size() && jobs[printed].done; ++printed) {
+            fputs(jobs[printed].output.c_str(), stdout);
+            fflush(stdout);
+        }
+    }
+    for (const Job& job : jobs)
+        if (!job.ok) return 1;
+    return 0;
+}
+
 // --table, --claims and --rules: every room measured, then the set judged or written out.
 static int judge_rooms(const std::vector<std::pair<std::string, int>>& rooms,
                        const Options& options) {
@@ -221,6 +304,11 @@ int main(int argc, char** argv) {
             options.mode = arg == "--table"    ? Mode::table
                            : arg == "--claims" ? Mode::claims
                                                : Mode::rules;
+        } else if (arg == "-j" || (arg.size() > 2 && arg.compare(0, 2, "-j") == 0)) {
+            const char* count = arg == "-j" ? (i + 1 < argc ? argv[++i] : nullptr) : argv[i] + 2;
+            if (!count || !read_number(count, 1, 1024, &n))
+                return usage("-j takes a number from 1 to 1024");
+            options.jobs = n;
         } else if (arg == "--exact-moves") {
             options.exact_moves = true;
         } else if (arg == "--solution") {
@@ -237,9 +325,12 @@ int main(int argc, char** argv) {
         options.max_positions =
             options.mode == Mode::check ? DEFAULT_MAX_POSITIONS : STATS_MAX_POSITIONS;
 
+    if (!options.jobs)
+        options.jobs = sysconf(_SC_NPROCESSORS_ONLN) > 0 ? sysconf(_SC_NPROCESSORS_ONLN) : 1;
+
     start_headless(STAND_IN_PICTURES);
     int status = 0;
-    std::vector<std::pair<std::string, int>> judged;
+    std::vector<std::pair<std::string, int>> judged, measured;
     for (const std::string& path : options.rooms) {
         if (FILE* f = fopen(path.c_str(), "r")) {
             fclose(f);
@@ -254,9 +345,19 @@ int main(int argc, char** argv) {
             judged.push_back({path, room_level});
             continue;
         }
+        if ((options.mode == Mode::stats || options.mode == Mode::json) && options.jobs > 1) {
+            measured.push_back({path, room_level});
+            continue;
+        }
         const bool ok = options.mode == Mode::check ? check_room(path, room_level, options)
                                                     : stats_room(path, room_level, options);
         if (!ok && status == 0) status = 1;
+    }
+    if (measured.size() == 1) {
+        if (!stats_room(measured[0].first, measured[0].second, options) && status == 0) status = 1;
+    } else if (!measured.empty()) {
+        const int measured_status = stats_rooms_in_parallel(measured, options);
+        if (measured_status > status) status = measured_status;
     }
     if (!judged.empty()) {
         const int judged_status = judge_rooms(judged, options);

@@ -10,6 +10,20 @@ static int cell_of(int col, int row) {
     return row * ROOM_COLS + col;
 }
 
+// The one statue whose entry differs between codes x and y, or -1 (none, or more than one).
+static int moved_statue(const RoomBase& base, const uint8_t* x, const uint8_t* y) {
+    int moved = -1;
+    for (int i = 0; i < base.statue_count; ++i) {
+        int xc, xr, yc, yr;
+        statue_of_code(x, i, &xc, &xr);
+        statue_of_code(y, i, &yc, &yr);
+        if (xc == yc && xr == yr) continue;
+        if (moved >= 0) return -1;
+        moved = i;
+    }
+    return moved;
+}
+
 // What the player's own cell reads as once the player has left it: an exit stays one (the frame
 // stamps it back), anything else is floor (a cube quarter walked away included).
 static int32_t left_code(const RoomBase& base, int cell) {
@@ -28,8 +42,17 @@ static void put_player(const RoomBase& base, int cell) {
 // The region of `from`: the cells reached from it by plain steps, in the order found, with the
 // walk to each where `walk` is given. The player's own cell is read as once left. A player on an
 // open exit cannot step back onto it without finishing, so such a cell is a region of its own.
+// Where `out` is given it receives every other step from the region that changes something:
+// (cell, arrow) in the order found. Where `wanted` is given (a count of the cells of interest,
+// each marked in wanted_cells), the walk stops once it has reached them all.
+struct Wanted {
+    const std::array<uint8_t, ROOM_CELLS>* cells;
+    int count;
+};
 static void flood(const RoomBase& base, bool across_edges, int from, std::vector<uint16_t>* cells,
-                  RegionWalk* walk, bool* wrapped) {
+                  RegionWalk* walk, bool* wrapped,
+                  std::vector<std::pair<uint16_t, uint8_t>>* out = nullptr,
+                  std::vector<uint16_t>* blood = nullptr, Wanted wanted = {nullptr, 0}) {
     tile_map[player_row][player_col] = left_code(base, cell_of(player_col, player_row));
     std::array<uint8_t, ROOM_CELLS> seen{};
     cells->clear();
@@ -39,14 +62,26 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
         walk->dist.fill(-1);
         walk->dist[from] = 0;
     }
+    if (out) out->clear();
+    if (wanted.cells && (*wanted.cells)[from] && --wanted.count == 0) return;
+    // A player on an open exit has only steps out of its region.
     const bool open = has_switch == 0 || switch_pressed == 1;
-    if (open && left_code(base, from) == TILE_EXIT) return;
+    const bool exit_start = open && left_code(base, from) == TILE_EXIT;
     for (size_t k = 0; k < cells->size(); ++k) {
         const int c = (*cells)[k];
         for (int m = 0; m < ARROW_MOVES; ++m) {
             const StepTarget t =
                 step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
-            if (!plain_walk(t) || (t.across_edge && !across_edges)) continue;
+            if (t.across_edge && !across_edges) continue;
+            if (!plain_walk(t) || exit_start) {
+                if (!out) continue;
+                if (t.kind == StepKind::death) {
+                    if (t.across_edge && blood) blood->push_back(cell_of(t.col, t.row));
+                } else if (t.kind != StepKind::blocked || t.presses_switch) {
+                    out->push_back({static_cast<uint16_t>(c), static_cast<uint8_t>(m)});
+                }
+                continue;
+            }
             const int to = cell_of(t.col, t.row);
             if (seen[to]) continue;
             seen[to] = 1;
@@ -56,6 +91,7 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
                 walk->dist[to] = static_cast<int16_t>(walk->dist[c] + 1);
                 walk->via[to] = static_cast<uint8_t>(m);
             }
+            if (wanted.cells && (*wanted.cells)[to] && --wanted.count == 0) return;
         }
     }
 }
@@ -67,6 +103,80 @@ static void node_code(const RoomBase& base, bool across_edges, std::vector<uint1
     flood(base, across_edges, cell_of(player_col, player_row), cells, nullptr, wrapped);
     put_player(base, *std::min_element(cells->begin(), cells->end()));
     encode_position(base, out);
+}
+
+// The first cell of the region after a push inside the grid that moved one statue from `from`
+// to `to` and changed nothing else, found from the region before it (`region`, marked in
+// `in_region`) without a whole flood: the new region is the old one without `to`, with `from` and
+// whatever lies beyond it. Where the statue's new cell may cut the old region in two (its
+// neighbours in the region do not meet around it), returns -1 and a whole flood must tell. The
+// level state is the position after the push, the player on `from`.
+static int first_cell_after_push(const RoomBase& base, const std::vector<uint16_t>& region,
+                                 const std::array<uint8_t, ROOM_CELLS>& in_region, int from,
+                                 int to) {
+    tile_map[player_row][player_col] = left_code(base, cell_of(player_col, player_row));
+    const int to_col = to % ROOM_COLS, to_row = to / ROOM_COLS;
+    auto walkable = [&](int c) { return c == from || (c != to && in_region[c]); };
+    if (in_region[to]) {
+        if (to_col < 1 || to_col > ROOM_COLS - 2 || to_row < 1 || to_row > ROOM_ROWS - 2)
+            return -1;
+        // The ring of eight cells round the statue: its neighbours in the region must all be
+        // joined by plain steps inside the ring, so that every walk through its cell has a way
+        // round.
+        std::array<int, 8> ring;
+        int n = 0;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (dr || dc) ring[n++] = cell_of(to_col + dc, to_row + dr);
+        std::array<uint8_t, 8> reached{};
+        std::array<int, 8> queue;
+        int head = 0, tail = 0, first = -1;
+        for (int k = 0; k < 8; ++k)
+            if (walkable(ring[k]) && (k == 1 || k == 3 || k == 4 || k == 6)) first = k;
+        if (first < 0) return -1;
+        reached[first] = 1;
+        queue[tail++] = first;
+        while (head < tail) {
+            const int c = ring[queue[head++]];
+            for (int m = 0; m < ARROW_MOVES; ++m) {
+                const StepTarget t =
+                    step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
+                if (!plain_walk(t) || t.across_edge) continue;
+                const int t_cell = cell_of(t.col, t.row);
+                for (int k = 0; k < 8; ++k)
+                    if (ring[k] == t_cell && walkable(t_cell) && !reached[k]) {
+                        reached[k] = 1;
+                        queue[tail++] = k;
+                    }
+            }
+        }
+        for (int k : {1, 3, 4, 6})
+            if (walkable(ring[k]) && !reached[k]) return -1;
+    }
+    int first = from;
+    for (uint16_t c : region)
+        if (c != to && c < first) first = c;
+    // Beyond the statue's old cell: a flood that stops at the old region.
+    std::array<uint8_t, ROOM_CELLS> seen{};
+    std::vector<uint16_t> beyond{static_cast<uint16_t>(from)};
+    seen[from] = 1;
+    for (size_t k = 0; k < beyond.size(); ++k) {
+        const int c = beyond[k];
+        for (int m = 0; m < ARROW_MOVES; ++m) {
+            const StepTarget t =
+                step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
+            if (!plain_walk(t) || t.across_edge) {
+                if (plain_walk(t)) return -1;  // a walk across an edge: the whole flood decides
+                continue;
+            }
+            const int t_cell = cell_of(t.col, t.row);
+            if (seen[t_cell] || walkable(t_cell)) continue;
+            seen[t_cell] = 1;
+            beyond.push_back(static_cast<uint16_t>(t_cell));
+            if (t_cell < first) first = t_cell;
+        }
+    }
+    return first;
 }
 
 void restore_push_node(const PushGraph& g, uint32_t i, int cell) {
@@ -84,6 +194,22 @@ void walk_region(const PushGraph& g, uint32_t i, int from, RegionWalk* walk) {
     restore_position(g.base, code_of(g.store, i), code_size(g.store, i));
     std::vector<uint16_t> cells;
     flood(g.base, !(g.banned & USE_PLAYER_WRAP), from, &cells, walk, nullptr);
+}
+
+void walk_to_edges(const PushGraph& g, uint32_t i, int from, RegionWalk* walk) {
+    restore_position(g.base, code_of(g.store, i), code_size(g.store, i));
+    static std::array<uint8_t, ROOM_CELLS> wanted{};
+    int count = 0;
+    for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k)
+        if (!wanted[g.edges[k].from_cell]) {
+            wanted[g.edges[k].from_cell] = 1;
+            ++count;
+        }
+    std::vector<uint16_t> cells;
+    flood(g.base, !(g.banned & USE_PLAYER_WRAP), from, &cells, walk, nullptr, nullptr, nullptr,
+          {&wanted, count});
+    for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k)
+        wanted[g.edges[k].from_cell] = 0;
 }
 
 std::vector<int> walk_arrows(const RegionWalk& walk, int to) {
@@ -120,6 +246,8 @@ void explore_push_graph(const std::string& room_path, int room_level, long max_n
 
     std::vector<uint16_t> region, child_region;
     std::vector<uint8_t> here, here_at, child, child_node;
+    std::vector<std::pair<uint16_t, uint8_t>> out;
+    std::vector<uint16_t> blood;
     std::array<uint8_t, ROOM_CELLS> in_region{};
     TrackedCells tracked;
     node_code(g->base, across_edges, &region, &here, &g->wraps_walked);
@@ -130,28 +258,10 @@ void explore_push_graph(const std::string& room_path, int room_level, long max_n
         here.assign(code_of(g->store, head), code_of(g->store, head) + code_size(g->store, head));
         restore_position(g->base, here.data(), here.size());
         flood(g->base, across_edges, cell_of(player_col, player_row), &region, nullptr,
-              &g->wraps_walked);
-        for (uint16_t c : region) {
-            in_region[c] = 1;
-            g->player_cells[c] = 1;
-        }
-        // The steps out of the region, judged on the room as the flood saw it; each is then
-        // played by the frame from a fresh restore.
-        std::vector<std::pair<uint16_t, uint8_t>> out;
-        for (uint16_t c : region)
-            for (int m = 0; m < ARROW_MOVES; ++m) {
-                const StepTarget t =
-                    step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
-                if (t.across_edge && !across_edges) continue;
-                if (plain_walk(t) && in_region[cell_of(t.col, t.row)]) continue;
-                if (t.kind == StepKind::blocked && !t.presses_switch) continue;
-                if (t.kind == StepKind::death) {
-                    if (t.across_edge) g->edge_blood[cell_of(t.col, t.row)] = 1;
-                    continue;
-                }
-                out.push_back({c, static_cast<uint8_t>(m)});
-            }
-        for (uint16_t c : region) in_region[c] = 0;
+              &g->wraps_walked, &out, &blood);
+        for (uint16_t c : region) g->player_cells[c] = in_region[c] = 1;
+        for (uint16_t c : blood) g->edge_blood[c] = 1;
+        blood.clear();
 
         for (const auto& [x, m] : out) {
             restore_position(g->base, here.data(), here.size());
@@ -190,7 +300,24 @@ void explore_push_graph(const std::string& room_path, int room_level, long max_n
                 uses |= USE_EDGE_RULE;
             if (uses & banned) continue;
             restore_position(g->base, child.data(), child.size());
-            node_code(g->base, across_edges, &child_region, &child_node, &g->wraps_walked);
+            int first = -1;
+            constexpr uint8_t ONLY_A_PUSH = USE_PLAYER_WRAP | USE_STATUE_WRAP | USE_STATUE_LEAVES |
+                                            USE_CUBE_WALKED | USE_EDGE_RULE | USE_BLOOD_STOP;
+            if ((uses & USE_PUSH) && !(uses & ONLY_A_PUSH) && child[2] == here_at[2]) {
+                const int moved = moved_statue(g->base, here_at.data(), child.data());
+                if (moved >= 0) {
+                    int col, row;
+                    statue_of_code(child.data(), moved, &col, &row);
+                    first = first_cell_after_push(g->base, region, in_region, to_cell,
+                                                  cell_of(col, row));
+                }
+            }
+            if (first >= 0) {
+                put_player(g->base, first);
+                encode_position(g->base, &child_node);
+            } else {
+                node_code(g->base, across_edges, &child_region, &child_node, &g->wraps_walked);
+            }
             const Added added =
                 add_position(&g->store, child_node.data(), child_node.size(), head, 0,
                              static_cast<long>(position_count(g->store)) < max_nodes, &index);
@@ -201,6 +328,7 @@ void explore_push_graph(const std::string& room_path, int room_level, long max_n
             }
             g->edges.push_back({index, x, static_cast<uint16_t>(to_cell), m, uses});
         }
+        for (uint16_t c : region) in_region[c] = 0;
         g->first_edge.push_back(g->edges.size());
     }
     // Nodes never expanded (a search stopped early) have no edges.

@@ -71,5 +71,8 @@ struct RegionWalk {
 };
 // The walks inside node i's region from cell `from` (a cell of it). Changes the level state.
 void walk_region(const PushGraph& graph, uint32_t i, int from, RegionWalk* walk);
+// The same, stopping once it has reached every cell that an edge of node i is taken from (the
+// other cells may be left at -1).
+void walk_to_edges(const PushGraph& graph, uint32_t i, int from, RegionWalk* walk);
 // The arrows of the shortest walk to `to` in a walk from walk_region, in order.
 std::vector<int> walk_arrows(const RegionWalk& walk, int to);

@@ -107,7 +107,7 @@ static bool cheapest_way(const PushGraph& g, bool by_pushes, PushWay* way) {
         const Seen here = seen[state];
         if (c != here.cost) continue;
         const uint32_t i = static_cast<uint32_t>(state / ROOM_CELLS);
-        walk_region(g, i, static_cast<int>(state % ROOM_CELLS), &walk);
+        walk_to_edges(g, i, static_cast<int>(state % ROOM_CELLS), &walk);
         for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k) {
             const PushEdge& e = g.edges[k];
             if (walk.dist[e.from_cell] < 0) continue;
