@@ -118,8 +118,7 @@ static int first_cell_after_push(const RoomBase& base, const std::vector<uint16_
     const int to_col = to % ROOM_COLS, to_row = to / ROOM_COLS;
     auto walkable = [&](int c) { return c == from || (c != to && in_region[c]); };
     if (in_region[to]) {
-        if (to_col < 1 || to_col > ROOM_COLS - 2 || to_row < 1 || to_row > ROOM_ROWS - 2)
-            return -1;
+        if (to_col < 1 || to_col > ROOM_COLS - 2 || to_row < 1 || to_row > ROOM_ROWS - 2) return -1;
         // The ring of eight cells round the statue: its neighbours in the region must all be
         // joined by plain steps inside the ring, so that every walk through its cell has a way
         // round.
@@ -224,6 +223,112 @@ std::vector<int> walk_arrows(const RegionWalk& walk, int to) {
     return arrows;
 }
 
+void start_expander(const RoomBase& base, int room_level, uint8_t banned, PushGraph* g,
+                    NodeExpander* x) {
+    x->base = &base;
+    x->room_level = room_level;
+    x->banned = banned;
+    x->player_cells = &g->player_cells;
+    x->edge_blood = &g->edge_blood;
+    x->wraps_walked = &g->wraps_walked;
+}
+
+void add_start_node(NodeExpander* x, PositionStore* store) {
+    std::vector<uint16_t> region;
+    std::vector<uint8_t> code;
+    node_code(*x->base, !(x->banned & USE_PLAYER_WRAP), &region, &code, x->wraps_walked);
+    uint32_t index = 0;
+    add_position(store, code.data(), code.size(), 0, 0, true, &index);
+}
+
+Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long max_nodes,
+                  std::vector<PushEdge>* edges) {
+    const RoomBase& base = *xp->base;
+    const bool across_edges = !(xp->banned & USE_PLAYER_WRAP);
+    std::vector<uint16_t>& region = xp->region;
+    std::vector<uint8_t>& here = xp->here;
+    std::vector<uint8_t>& here_at = xp->here_at;
+    std::vector<uint8_t>& child = xp->child;
+    std::vector<uint8_t>& child_node = xp->child_node;
+    std::array<uint8_t, ROOM_CELLS>& in_region = xp->in_region;
+    TrackedCells& tracked = xp->tracked;
+    Added result = Added::known;
+    here.assign(code_of(*store, head), code_of(*store, head) + code_size(*store, head));
+    restore_position(base, here.data(), here.size());
+    flood(base, across_edges, cell_of(player_col, player_row), &region, nullptr, xp->wraps_walked,
+          &xp->out, &xp->blood);
+    for (uint16_t c : region) (*xp->player_cells)[c] = in_region[c] = 1;
+    for (uint16_t c : xp->blood) (*xp->edge_blood)[c] = 1;
+    xp->blood.clear();
+
+    for (const auto& [x, m] : xp->out) {
+        restore_position(base, here.data(), here.size());
+        put_player(base, x);
+        encode_position(base, &here_at);
+        const int x_col = x % ROOM_COLS, x_row = x / ROOM_COLS;
+        tracked.whole_map = true;
+        const Frame frame = play_move(m, SearchGoal::finish_room);
+        if (frame.ended) continue;
+        const int to_cell = cell_of(player_col, player_row);
+        const bool on_quarter = is_cube_quarter(tile_map[player_row][player_col]);
+        encode_position(base, &child);
+        uint8_t uses = 0;
+        if (leaves_grid(x_col, x_row, m)) uses |= USE_PLAYER_WRAP;
+        const bool edge_rule_step = xp->room_level == EDGE_RULE_LEVEL &&
+                                    m == static_cast<int>(Direction::right) &&
+                                    x_col == ROOM_COLS - 1;
+        if (frame.reached) {
+            if (on_quarter) uses |= USE_CUBE_FINISH;
+            uses |= statue_uses(base, here_at.data(), child.data()) & USE_PUSH;
+            if (edge_rule_step &&
+                edge_rule_changed(base, here_at.data(), here_at.size(), m, true, child, &tracked))
+                uses |= USE_EDGE_RULE;
+            if (uses & xp->banned) continue;
+            edges->push_back({EDGE_FINISHES, x, static_cast<uint16_t>(to_cell), m, uses});
+            continue;
+        }
+        if (child == here_at) continue;
+        uses |= statue_uses(base, here_at.data(), child.data());
+        if (on_quarter) uses |= USE_CUBE_WALKED;
+        if (blood_stopped_a_statue(base, here_at.data(), here_at.size(), m, &tracked))
+            uses |= USE_BLOOD_STOP;
+        if (edge_rule_step &&
+            edge_rule_changed(base, here_at.data(), here_at.size(), m, false, child, &tracked))
+            uses |= USE_EDGE_RULE;
+        if (uses & xp->banned) continue;
+        restore_position(base, child.data(), child.size());
+        int first = -1;
+        constexpr uint8_t ONLY_A_PUSH = USE_PLAYER_WRAP | USE_STATUE_WRAP | USE_STATUE_LEAVES |
+                                        USE_CUBE_WALKED | USE_EDGE_RULE | USE_BLOOD_STOP;
+        if ((uses & USE_PUSH) && !(uses & ONLY_A_PUSH) && child[2] == here_at[2]) {
+            const int moved = moved_statue(base, here_at.data(), child.data());
+            if (moved >= 0) {
+                int col, row;
+                statue_of_code(child.data(), moved, &col, &row);
+                first = first_cell_after_push(base, region, in_region, to_cell, cell_of(col, row));
+            }
+        }
+        if (first >= 0) {
+            put_player(base, first);
+            encode_position(base, &child_node);
+        } else {
+            node_code(base, across_edges, &xp->child_region, &child_node, xp->wraps_walked);
+        }
+        uint32_t index = 0;
+        const Added added =
+            add_position(store, child_node.data(), child_node.size(), head, 0,
+                         static_cast<long>(position_count(*store)) < max_nodes, &index);
+        if (added == Added::no_room || added == Added::pool_full) {
+            result = added;
+            break;
+        }
+        if (added == Added::added) result = Added::added;
+        edges->push_back({index, x, static_cast<uint16_t>(to_cell), m, uses});
+    }
+    for (uint16_t c : region) in_region[c] = 0;
+    return result;
+}
+
 void explore_push_graph(const std::string& room_path, int room_level, long max_nodes, PushGraph* g,
                         uint8_t banned, Explore how, uint64_t pool_limit) {
     const auto began = std::chrono::steady_clock::now();
@@ -242,94 +347,22 @@ void explore_push_graph(const std::string& room_path, int room_level, long max_n
     g->wraps_walked = false;
     g->complete = true;
     g->pool_full = false;
-    const bool across_edges = !(banned & USE_PLAYER_WRAP);
-
-    std::vector<uint16_t> region, child_region;
-    std::vector<uint8_t> here, here_at, child, child_node;
-    std::vector<std::pair<uint16_t, uint8_t>> out;
-    std::vector<uint16_t> blood;
-    std::array<uint8_t, ROOM_CELLS> in_region{};
-    TrackedCells tracked;
-    node_code(g->base, across_edges, &region, &here, &g->wraps_walked);
-    uint32_t index = 0;
-    add_position(&g->store, here.data(), here.size(), 0, 0, true, &index);
-    bool finished = false;
-    for (uint32_t head = 0; head < position_count(g->store) && g->complete && !finished; ++head) {
-        here.assign(code_of(g->store, head), code_of(g->store, head) + code_size(g->store, head));
-        restore_position(g->base, here.data(), here.size());
-        flood(g->base, across_edges, cell_of(player_col, player_row), &region, nullptr,
-              &g->wraps_walked, &out, &blood);
-        for (uint16_t c : region) g->player_cells[c] = in_region[c] = 1;
-        for (uint16_t c : blood) g->edge_blood[c] = 1;
-        blood.clear();
-
-        for (const auto& [x, m] : out) {
-            restore_position(g->base, here.data(), here.size());
-            put_player(g->base, x);
-            encode_position(g->base, &here_at);
-            const int x_col = x % ROOM_COLS, x_row = x / ROOM_COLS;
-            tracked.whole_map = true;
-            const Frame frame = play_move(m, SearchGoal::finish_room);
-            if (frame.ended) continue;
-            const int to_cell = cell_of(player_col, player_row);
-            const bool on_quarter = is_cube_quarter(tile_map[player_row][player_col]);
-            encode_position(g->base, &child);
-            uint8_t uses = 0;
-            if (leaves_grid(x_col, x_row, m)) uses |= USE_PLAYER_WRAP;
-            const bool edge_rule_step = room_level == EDGE_RULE_LEVEL &&
-                                        m == static_cast<int>(Direction::right) &&
-                                        x_col == ROOM_COLS - 1;
-            if (frame.reached) {
-                if (on_quarter) uses |= USE_CUBE_FINISH;
-                uses |= statue_uses(g->base, here_at.data(), child.data()) & USE_PUSH;
-                if (edge_rule_step && edge_rule_changed(g->base, here_at.data(), here_at.size(), m,
-                                                        true, child, &tracked))
-                    uses |= USE_EDGE_RULE;
-                if (uses & banned) continue;
-                g->edges.push_back({EDGE_FINISHES, x, static_cast<uint16_t>(to_cell), m, uses});
-                if (how == Explore::first_finish) finished = true;
-                continue;
-            }
-            if (child == here_at) continue;
-            uses |= statue_uses(g->base, here_at.data(), child.data());
-            if (on_quarter) uses |= USE_CUBE_WALKED;
-            if (blood_stopped_a_statue(g->base, here_at.data(), here_at.size(), m, &tracked))
-                uses |= USE_BLOOD_STOP;
-            if (edge_rule_step && edge_rule_changed(g->base, here_at.data(), here_at.size(), m,
-                                                    false, child, &tracked))
-                uses |= USE_EDGE_RULE;
-            if (uses & banned) continue;
-            restore_position(g->base, child.data(), child.size());
-            int first = -1;
-            constexpr uint8_t ONLY_A_PUSH = USE_PLAYER_WRAP | USE_STATUE_WRAP | USE_STATUE_LEAVES |
-                                            USE_CUBE_WALKED | USE_EDGE_RULE | USE_BLOOD_STOP;
-            if ((uses & USE_PUSH) && !(uses & ONLY_A_PUSH) && child[2] == here_at[2]) {
-                const int moved = moved_statue(g->base, here_at.data(), child.data());
-                if (moved >= 0) {
-                    int col, row;
-                    statue_of_code(child.data(), moved, &col, &row);
-                    first = first_cell_after_push(g->base, region, in_region, to_cell,
-                                                  cell_of(col, row));
-                }
-            }
-            if (first >= 0) {
-                put_player(g->base, first);
-                encode_position(g->base, &child_node);
-            } else {
-                node_code(g->base, across_edges, &child_region, &child_node, &g->wraps_walked);
-            }
-            const Added added =
-                add_position(&g->store, child_node.data(), child_node.size(), head, 0,
-                             static_cast<long>(position_count(g->store)) < max_nodes, &index);
-            if (added == Added::no_room || added == Added::pool_full) {
-                g->complete = false;
-                g->pool_full = added == Added::pool_full;
-                break;
-            }
-            g->edges.push_back({index, x, static_cast<uint16_t>(to_cell), m, uses});
-        }
-        for (uint16_t c : region) in_region[c] = 0;
+    NodeExpander expander;
+    start_expander(g->base, room_level, banned, g, &expander);
+    add_start_node(&expander, &g->store);
+    for (uint32_t head = 0; head < position_count(g->store); ++head) {
+        const size_t before = g->edges.size();
+        const Added added = expand_node(&expander, &g->store, head, max_nodes, &g->edges);
         g->first_edge.push_back(g->edges.size());
+        if (added == Added::no_room || added == Added::pool_full) {
+            g->complete = false;
+            g->pool_full = added == Added::pool_full;
+            break;
+        }
+        bool finishes = false;
+        for (size_t k = before; k < g->edges.size(); ++k)
+            finishes = finishes || g->edges[k].to == EDGE_FINISHES;
+        if (finishes && how == Explore::first_finish) break;
     }
     // Nodes never expanded (a search stopped early) have no edges.
     while (g->first_edge.size() < position_count(g->store) + 1)

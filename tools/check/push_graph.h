@@ -57,6 +57,31 @@ enum class Explore {
 void explore_push_graph(const std::string& room_path, int room_level, long max_nodes,
                         PushGraph* graph, uint8_t banned = 0, Explore how = Explore::whole_graph,
                         uint64_t pool_limit = POOL_LIMIT);
+// One node's edges at a time, for searches that take the nodes in an order of their own.
+struct NodeExpander {
+    const RoomBase* base;
+    int room_level;
+    uint8_t banned;
+    std::vector<uint8_t>*player_cells, *edge_blood;  // as in PushGraph, marked as nodes expand
+    bool* wraps_walked;
+    // Room for the work, kept from node to node.
+    std::vector<uint16_t> region, child_region, blood;
+    std::vector<std::pair<uint16_t, uint8_t>> out;
+    std::vector<uint8_t> here, here_at, child, child_node;
+    std::array<uint8_t, ROOM_CELLS> in_region{};
+    TrackedCells tracked;
+};
+// Sets an expander up for the room whose base is `base` (the level state at the room's start,
+// inside enter_search); it marks cells in g's player_cells and edge_blood (sized by the caller).
+void start_expander(const RoomBase& base, int room_level, uint8_t banned, PushGraph* g,
+                    NodeExpander* x);
+// Stores the start node (the level state at the room's start) as node 0.
+void add_start_node(NodeExpander* x, PositionStore* store);
+// Appends node i's edges to *edges, storing each new node (parent i) while fewer than max_nodes
+// are stored. Returns Added::added when some node was new, known when none was, no_room or
+// pool_full when a new node was refused (its edges then are not all there).
+Added expand_node(NodeExpander* x, PositionStore* store, uint32_t i, long max_nodes,
+                  std::vector<PushEdge>* edges);
 // Whether some finishing edge was found (with Explore::first_finish, the search's verdict).
 bool push_graph_finishes(const PushGraph& graph);
 // Puts the level state to node i with the player on `cell` of its region, as the next frame
