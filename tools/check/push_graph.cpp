@@ -99,10 +99,18 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
 // The code of the level state's position as a node: the player moved to the first cell of its
 // region.
 static void node_code(const RoomBase& base, bool across_edges, std::vector<uint16_t>* cells,
-                      std::vector<uint8_t>* out, bool* wrapped) {
+                      std::vector<uint8_t>* out, bool* wrapped, TrackedCells* tracked = nullptr) {
     flood(base, across_edges, cell_of(player_col, player_row), cells, nullptr, wrapped);
-    put_player(base, *std::min_element(cells->begin(), cells->end()));
-    encode_position(base, out);
+    const int first = *std::min_element(cells->begin(), cells->end());
+    if (!tracked) {
+        put_player(base, first);
+        encode_position(base, out);
+        return;
+    }
+    track_cell(tracked, cell_of(player_col, player_row));
+    track_cell(tracked, first);
+    put_player(base, first);
+    encode_tracked(base, tracked, out);
 }
 
 // The first cell of the region after a push inside the grid that moved one statue from `from`
@@ -111,9 +119,10 @@ static void node_code(const RoomBase& base, bool across_edges, std::vector<uint1
 // whatever lies beyond it. Where the statue's new cell may cut the old region in two (its
 // neighbours in the region do not meet around it), returns -1 and a whole flood must tell. The
 // level state is the position after the push, the player on `from`.
-static int first_cell_after_push(const RoomBase& base, const std::vector<uint16_t>& region,
-                                 const std::array<uint8_t, ROOM_CELLS>& in_region, int from,
-                                 int to) {
+static int first_cell_after_push(const RoomBase& base, const std::array<uint16_t, 2>& smallest,
+                                 const std::array<uint8_t, ROOM_CELLS>& in_region, int from, int to,
+                                 std::vector<uint16_t>* beyond_cells,
+                                 std::array<uint32_t, ROOM_CELLS + 1>* seen) {
     tile_map[player_row][player_col] = left_code(base, cell_of(player_col, player_row));
     const int to_col = to % ROOM_COLS, to_row = to / ROOM_COLS;
     auto walkable = [&](int c) { return c == from || (c != to && in_region[c]); };
@@ -152,13 +161,14 @@ static int first_cell_after_push(const RoomBase& base, const std::vector<uint16_
         for (int k : {1, 3, 4, 6})
             if (walkable(ring[k]) && !reached[k]) return -1;
     }
-    int first = from;
-    for (uint16_t c : region)
-        if (c != to && c < first) first = c;
-    // Beyond the statue's old cell: a flood that stops at the old region.
-    std::array<uint8_t, ROOM_CELLS> seen{};
-    std::vector<uint16_t> beyond{static_cast<uint16_t>(from)};
-    seen[from] = 1;
+    int first = smallest[0] != to ? smallest[0] : smallest[1];
+    if (from < first) first = from;
+    // Beyond the statue's old cell: a flood that stops at the old region. seen[c] holds the
+    // flood's number (kept in its last slot) where this flood has met c.
+    const uint32_t mark = ++(*seen)[ROOM_CELLS];
+    std::vector<uint16_t>& beyond = *beyond_cells;
+    beyond.assign(1, static_cast<uint16_t>(from));
+    (*seen)[from] = mark;
     for (size_t k = 0; k < beyond.size(); ++k) {
         const int c = beyond[k];
         for (int m = 0; m < ARROW_MOVES; ++m) {
@@ -169,8 +179,8 @@ static int first_cell_after_push(const RoomBase& base, const std::vector<uint16_
                 continue;
             }
             const int t_cell = cell_of(t.col, t.row);
-            if (seen[t_cell] || walkable(t_cell)) continue;
-            seen[t_cell] = 1;
+            if ((*seen)[t_cell] == mark || walkable(t_cell)) continue;
+            (*seen)[t_cell] = mark;
             beyond.push_back(static_cast<uint16_t>(t_cell));
             if (t_cell < first) first = t_cell;
         }
@@ -258,20 +268,32 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
     flood(base, across_edges, cell_of(player_col, player_row), &region, nullptr, xp->wraps_walked,
           &xp->out, &xp->blood);
     for (uint16_t c : region) (*xp->player_cells)[c] = in_region[c] = 1;
+    // The region's two first cells: the first of the region after a push that took one of them.
+    xp->smallest = {UINT16_MAX, UINT16_MAX};
+    for (uint16_t c : region)
+        if (c < xp->smallest[0]) {
+            xp->smallest[1] = xp->smallest[0];
+            xp->smallest[0] = c;
+        } else if (c < xp->smallest[1]) {
+            xp->smallest[1] = c;
+        }
+    tracked.whole_map = true;
     for (uint16_t c : xp->blood) (*xp->edge_blood)[c] = 1;
     xp->blood.clear();
 
     for (const auto& [x, m] : xp->out) {
-        restore_position(base, here.data(), here.size());
+        // Only the cells that the restore and the frame touch are compared (TrackedCells).
+        restore_tracked(base, here.data(), here.size(), &tracked);
+        track_cell(&tracked, x);
         put_player(base, x);
-        encode_position(base, &here_at);
+        encode_tracked(base, &tracked, &here_at);
         const int x_col = x % ROOM_COLS, x_row = x / ROOM_COLS;
-        tracked.whole_map = true;
         const Frame frame = play_move(m, SearchGoal::finish_room);
+        track_frame(base, here_at.data(), &tracked);
         if (frame.ended) continue;
         const int to_cell = cell_of(player_col, player_row);
         const bool on_quarter = is_cube_quarter(tile_map[player_row][player_col]);
-        encode_position(base, &child);
+        encode_tracked(base, &tracked, &child);
         uint8_t uses = 0;
         if (leaves_grid(x_col, x_row, m)) uses |= USE_PLAYER_WRAP;
         const bool edge_rule_step = xp->room_level == EDGE_RULE_LEVEL &&
@@ -296,7 +318,7 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
             edge_rule_changed(base, here_at.data(), here_at.size(), m, false, child, &tracked))
             uses |= USE_EDGE_RULE;
         if (uses & xp->banned) continue;
-        restore_position(base, child.data(), child.size());
+        restore_tracked(base, child.data(), child.size(), &tracked);
         int first = -1;
         constexpr uint8_t ONLY_A_PUSH = USE_PLAYER_WRAP | USE_STATUE_WRAP | USE_STATUE_LEAVES |
                                         USE_CUBE_WALKED | USE_EDGE_RULE | USE_BLOOD_STOP;
@@ -305,14 +327,17 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
             if (moved >= 0) {
                 int col, row;
                 statue_of_code(child.data(), moved, &col, &row);
-                first = first_cell_after_push(base, region, in_region, to_cell, cell_of(col, row));
+                first = first_cell_after_push(base, xp->smallest, in_region, to_cell,
+                                              cell_of(col, row), &xp->beyond, &xp->seen);
             }
         }
         if (first >= 0) {
+            track_cell(&tracked, first);
             put_player(base, first);
-            encode_position(base, &child_node);
+            encode_tracked(base, &tracked, &child_node);
         } else {
-            node_code(base, across_edges, &xp->child_region, &child_node, xp->wraps_walked);
+            node_code(base, across_edges, &xp->child_region, &child_node, xp->wraps_walked,
+                      &tracked);
         }
         uint32_t index = 0;
         const Added added =

@@ -69,6 +69,9 @@ struct NodeExpander {
     std::vector<std::pair<uint16_t, uint8_t>> out;
     std::vector<uint8_t> here, here_at, child, child_node;
     std::array<uint8_t, ROOM_CELLS> in_region{};
+    std::array<uint16_t, 2> smallest{};           // the region's two first cells
+    std::vector<uint16_t> beyond;                 // a flood past a pushed statue's old cell
+    std::array<uint32_t, ROOM_CELLS + 1> seen{};  // that flood's marks, its count last
     TrackedCells tracked;
 };
 // Sets an expander up for the room whose base is `base` (the level state at the room's start,
