@@ -43,8 +43,8 @@ static void put_player(const RoomBase& base, int cell) {
 // walk to each where `walk` is given. The player's own cell is read as once left. A player on an
 // open exit cannot step back onto it without finishing, so such a cell is a region of its own.
 // Where `out` is given it receives every other step from the region that changes something:
-// (cell, arrow) in the order found. Where `wanted` is given (a count of the cells of interest,
-// each marked in wanted_cells), the walk stops once it has reached them all.
+// (cell, arrow) in the order found. Where `wanted` is given (the cells of interest marked, and
+// their count), the walk stops once it has reached them all.
 struct Wanted {
     const std::array<uint8_t, ROOM_CELLS>* cells;
     int count;
