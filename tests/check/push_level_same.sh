@@ -31,6 +31,8 @@ compare() {
     fi
 }
 compare "$src"/maps/[0-9][0-9].map
+# One room alone: its graph explored by several processes at once, the same graph.
+compare -j 4 "$src"/maps/08.map
 compare "$fixtures"/*.map
 # The fixtures of room 10's right edge, at level 10.
 compare --level 10 "$fixtures"/right_edge.map "$fixtures"/blood_stop.map "$fixtures"/wrap.map

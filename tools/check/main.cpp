@@ -67,7 +67,8 @@ static int usage(const std::string& message) {
         "  --max-positions K  give up undecided after K positions (default %ld, or %ld\n"
         "                     when measuring over all positions)\n"
         "  -j N               with --stats or --json, measure N rooms at once, each in a\n"
-        "                     process of its own (default: one for each core)\n"
+        "                     process of its own, or explore one room's graph in N\n"
+        "                     processes (default: one for each core)\n"
         "Rows and columns in warnings are counted from 0, as the game counts cells.\n",
         LAST_LEVEL, DEFAULT_MAX_POSITIONS, STATS_MAX_POSITIONS);
     return 2;
@@ -173,15 +174,19 @@ static bool check_room(const std::string& path, int room_level, const Options& o
     return solvable;
 }
 
-static RoomStats measure(const std::string& path, int room_level, const Options& options) {
-    return options.exact_moves ? exact_move_stats(path, room_level, options.max_positions)
-                               : room_stats(path, room_level, options.max_positions);
+// With `workers` > 1, one room's graph is explored in that many processes at once.
+static RoomStats measure(const std::string& path, int room_level, const Options& options,
+                         int workers = 1) {
+    return options.exact_moves
+               ? exact_move_stats(path, room_level, options.max_positions)
+               : room_stats(path, room_level, options.max_positions, POOL_LIMIT, workers);
 }
 
 // Measures one room over all its positions and prints its line or its JSON object; returns
 // whether it was shown solvable.
-static bool stats_room(const std::string& path, int room_level, const Options& options) {
-    const RoomStats s = measure(path, room_level, options);
+static bool stats_room(const std::string& path, int room_level, const Options& options,
+                       int workers = 1) {
+    const RoomStats s = measure(path, room_level, options, workers);
     if (options.mode == Mode::json) {
         printf("%s\n", stats_json(path, room_level, s, options.solution).c_str());
     } else {
@@ -384,7 +389,10 @@ int main(int argc, char** argv) {
         if (!ok && status == 0) status = 1;
     }
     if (measured.size() == 1) {
-        if (!stats_room(measured[0].first, measured[0].second, options) && status == 0) status = 1;
+        // One room alone: its graph is explored by all the jobs.
+        const int workers = static_cast<int>(options.jobs);
+        if (!stats_room(measured[0].first, measured[0].second, options, workers) && status == 0)
+            status = 1;
     } else if (!measured.empty()) {
         const int measured_status = stats_rooms_in_parallel(measured, options);
         if (measured_status > status) status = measured_status;

@@ -1,10 +1,22 @@
 #include "push_graph.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "room_play.h"
 #include "rules/rules.h"
+
+// An edge of a worker's, whose node the storing process numbers.
+constexpr uint32_t TO_BE_STORED = EDGE_FINISHES - 1;
+// Below this many nodes to expand, forking costs more than it saves; above the batch, the
+// workers' results would take too much room at once.
+constexpr size_t PARALLEL_FRONTIER = 1024;
+constexpr size_t PARALLEL_BATCH = 262144;
 
 static int cell_of(int col, int row) {
     return row * ROOM_COLS + col;
@@ -339,6 +351,15 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
             node_code(base, across_edges, &xp->child_region, &child_node, xp->wraps_walked,
                       &tracked);
         }
+        if (xp->child_codes) {
+            // A worker of a parallel exploration: the code goes to the process that stores.
+            const uint16_t size = static_cast<uint16_t>(child_node.size());
+            xp->child_codes->push_back(static_cast<uint8_t>(size & 0xff));
+            xp->child_codes->push_back(static_cast<uint8_t>(size >> 8));
+            xp->child_codes->insert(xp->child_codes->end(), child_node.begin(), child_node.end());
+            edges->push_back({TO_BE_STORED, x, static_cast<uint16_t>(to_cell), m, uses});
+            continue;
+        }
         uint32_t index = 0;
         const Added added =
             add_position(store, child_node.data(), child_node.size(), head, 0,
@@ -354,8 +375,112 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
     return result;
 }
 
+// Expands the `count` nodes from `first` on in `workers` processes of their own (the game's state
+// is the process's), each taking every workers-th node, then stores their children here in node
+// order: the nodes are numbered as one process would number them.
+static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t count,
+                                int workers, long max_nodes) {
+    std::vector<FILE*> files(static_cast<size_t>(workers));
+    std::vector<pid_t> pids(files.size());
+    for (int w = 0; w < workers; ++w) {
+        files[w] = tmpfile();
+        if (!files[w]) {
+            perror("plinth-check: tmpfile");
+            exit(2);
+        }
+        fflush(nullptr);
+        pids[w] = fork();
+        if (pids[w] < 0) {
+            perror("plinth-check: fork");
+            exit(2);
+        }
+        if (pids[w] > 0) continue;
+        // The worker: for each of its nodes the edge count, the edges and the new codes, then
+        // the cells that it marked.
+        std::vector<uint8_t> codes;
+        std::vector<PushEdge> edges;
+        x->child_codes = &codes;
+        for (uint32_t i = first + w; i < first + count; i += workers) {
+            edges.clear();
+            codes.clear();
+            expand_node(x, &g->store, i, max_nodes, &edges);
+            const uint32_t n = static_cast<uint32_t>(edges.size());
+            const uint32_t bytes = static_cast<uint32_t>(codes.size());
+            fwrite(&n, sizeof n, 1, files[w]);
+            fwrite(edges.data(), sizeof(PushEdge), n, files[w]);
+            fwrite(&bytes, sizeof bytes, 1, files[w]);
+            fwrite(codes.data(), 1, bytes, files[w]);
+        }
+        fwrite(g->player_cells.data(), 1, ROOM_CELLS, files[w]);
+        fwrite(g->edge_blood.data(), 1, ROOM_CELLS, files[w]);
+        const uint8_t wrapped = g->wraps_walked ? 1 : 0;
+        fwrite(&wrapped, 1, 1, files[w]);
+        _exit(fflush(files[w]) == 0 ? 0 : 1);
+    }
+    for (int w = 0; w < workers; ++w) {
+        int status = 0;
+        waitpid(pids[w], &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            fprintf(stderr, "plinth-check: a worker of the exploration failed\n");
+            exit(2);
+        }
+        rewind(files[w]);
+    }
+    auto read_all = [](FILE* f, void* to, size_t size) {
+        if (size && fread(to, 1, size, f) != size) {
+            fprintf(stderr, "plinth-check: a worker's results are cut short\n");
+            exit(2);
+        }
+    };
+    Added result = Added::known;
+    std::vector<PushEdge> edges;
+    std::vector<uint8_t> codes;
+    for (uint32_t k = 0; k < count && result != Added::no_room && result != Added::pool_full; ++k) {
+        FILE* f = files[k % workers];
+        uint32_t n = 0, bytes = 0;
+        read_all(f, &n, sizeof n);
+        edges.resize(n);
+        read_all(f, edges.data(), n * sizeof(PushEdge));
+        read_all(f, &bytes, sizeof bytes);
+        codes.resize(bytes);
+        read_all(f, codes.data(), bytes);
+        const uint8_t* code = codes.data();
+        for (PushEdge& e : edges) {
+            if (e.to == TO_BE_STORED) {
+                const size_t size = code[0] | (code[1] << 8);
+                const Added added =
+                    add_position(&g->store, code + 2, size, first + k, 0,
+                                 static_cast<long>(position_count(g->store)) < max_nodes, &e.to);
+                code += 2 + size;
+                if (added == Added::no_room || added == Added::pool_full) {
+                    result = added;
+                    break;
+                }
+                if (added == Added::added) result = Added::added;
+            }
+            g->edges.push_back(e);
+        }
+        g->first_edge.push_back(g->edges.size());
+    }
+    std::vector<uint8_t> marks(ROOM_CELLS);
+    for (int w = 0; w < workers; ++w) {
+        // A worker whose nodes were not all read is not read further: the search stops.
+        if (result != Added::no_room && result != Added::pool_full) {
+            read_all(files[w], marks.data(), ROOM_CELLS);
+            for (int c = 0; c < ROOM_CELLS; ++c) g->player_cells[c] |= marks[c];
+            read_all(files[w], marks.data(), ROOM_CELLS);
+            for (int c = 0; c < ROOM_CELLS; ++c) g->edge_blood[c] |= marks[c];
+            uint8_t wrapped = 0;
+            read_all(files[w], &wrapped, 1);
+            g->wraps_walked = g->wraps_walked || wrapped;
+        }
+        fclose(files[w]);
+    }
+    return result;
+}
+
 void explore_push_graph(const std::string& room_path, int room_level, long max_nodes, PushGraph* g,
-                        uint8_t banned, Explore how, uint64_t pool_limit) {
+                        uint8_t banned, Explore how, uint64_t pool_limit, int workers) {
     const auto began = std::chrono::steady_clock::now();
     const SavedRun saved = enter_search();
     reset_reward_state();
@@ -375,10 +500,19 @@ void explore_push_graph(const std::string& room_path, int room_level, long max_n
     NodeExpander expander;
     start_expander(g->base, room_level, banned, g, &expander);
     add_start_node(&expander, &g->store);
-    for (uint32_t head = 0; head < position_count(g->store); ++head) {
+    for (uint32_t head = 0; head < position_count(g->store);) {
         const size_t before = g->edges.size();
-        const Added added = expand_node(&expander, &g->store, head, max_nodes, &g->edges);
-        g->first_edge.push_back(g->edges.size());
+        const size_t frontier = position_count(g->store) - head;
+        Added added = Added::known;
+        uint32_t expanded = 1;
+        if (workers > 1 && frontier >= PARALLEL_FRONTIER) {
+            expanded = static_cast<uint32_t>(std::min<size_t>(frontier, PARALLEL_BATCH));
+            added = expand_in_parallel(&expander, g, head, expanded, workers, max_nodes);
+        } else {
+            added = expand_node(&expander, &g->store, head, max_nodes, &g->edges);
+            g->first_edge.push_back(g->edges.size());
+        }
+        head += expanded;
         if (added == Added::no_room || added == Added::pool_full) {
             g->complete = false;
             g->pool_full = added == Added::pool_full;

@@ -54,9 +54,11 @@ enum class Explore {
 // Explores the room at room_path as level room_level, up to max_nodes nodes. Steps that use a
 // bit of `banned` are left out (USE_PLAYER_WRAP also keeps walks inside the grid). Needs Allegro
 // up; leaves the level state at the room's start and the reward state and keys as they were.
+// With workers > 1, wide layers of the graph are expanded in that many processes at once; the
+// graph is the same.
 void explore_push_graph(const std::string& room_path, int room_level, long max_nodes,
                         PushGraph* graph, uint8_t banned = 0, Explore how = Explore::whole_graph,
-                        uint64_t pool_limit = POOL_LIMIT);
+                        uint64_t pool_limit = POOL_LIMIT, int workers = 1);
 // One node's edges at a time, for searches that take the nodes in an order of their own.
 struct NodeExpander {
     const RoomBase* base;
@@ -73,6 +75,9 @@ struct NodeExpander {
     std::vector<uint16_t> beyond;                 // a flood past a pushed statue's old cell
     std::array<uint32_t, ROOM_CELLS + 1> seen{};  // that flood's marks, its count last
     TrackedCells tracked;
+    // Set in a worker of a parallel exploration: new codes are appended here (two bytes of size,
+    // then the code) instead of being stored, their edges marked to be stored.
+    std::vector<uint8_t>* child_codes = nullptr;
 };
 // Sets an expander up for the room whose base is `base` (the level state at the room's start,
 // inside enter_search); it marks cells in g's player_cells and edge_blood (sized by the caller).
