@@ -85,8 +85,12 @@ struct StepTarget {
 // is read as the frame leaves it for the key step).
 StepTarget step_target(int col, int row, Direction direction);
 // Whether a step only moves the player: nothing else of the room changes, and the step back
-// undoes it (no edge rule, no statue, no mark left behind, no end of the room).
-bool plain_walk(const StepTarget& t);
+// undoes it (no edge rule, no statue, no mark left behind, no end of the room). Inline, as the
+// checker asks it for every cell of every region.
+inline bool plain_walk(const StepTarget& t) {
+    return t.kind == StepKind::walk && !t.edge_rule && !t.pushes && !t.leaves_mark &&
+           !t.presses_switch;
+}
 // One arrow-key move: sets facing, moves by the tile classes with edge wrapping and the room-10
 // rule; may set level_done, switch_pressed (wrap scan) or end the room by a death.
 FrameOutcome move_player(Direction direction);
