@@ -203,7 +203,9 @@ static void BM_hall_stats(benchmark::State& state) {
     ChildFigures c{};
     for (auto _ : state)
         c = in_child([&] {
-            const RoomStats s = room_stats(hall(statues), HALL_LEVEL, state.range(1));
+            // As plinth-check --stats measures one room: its graph explored on every core.
+            const RoomStats s = room_stats(hall(statues), HALL_LEVEL, state.range(1), POOL_LIMIT,
+                                           static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
             return std::make_pair(s.positions, s.complete && s.solvable);
         });
     report_child(state, c);

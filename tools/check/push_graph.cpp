@@ -448,9 +448,11 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
         for (PushEdge& e : edges) {
             if (e.to == TO_BE_STORED) {
                 const size_t size = code[0] | (code[1] << 8);
+                uint32_t index = 0;
                 const Added added =
                     add_position(&g->store, code + 2, size, first + k, 0,
-                                 static_cast<long>(position_count(g->store)) < max_nodes, &e.to);
+                                 static_cast<long>(position_count(g->store)) < max_nodes, &index);
+                e.to = index;
                 code += 2 + size;
                 if (added == Added::no_room || added == Added::pool_full) {
                     result = added;
@@ -509,7 +511,9 @@ void explore_push_graph(const std::string& room_path, int room_level, long max_n
             expanded = static_cast<uint32_t>(std::min<size_t>(frontier, PARALLEL_BATCH));
             added = expand_in_parallel(&expander, g, head, expanded, workers, max_nodes);
         } else {
-            added = expand_node(&expander, &g->store, head, max_nodes, &g->edges);
+            expander.edges.clear();
+            added = expand_node(&expander, &g->store, head, max_nodes, &expander.edges);
+            g->edges.insert(g->edges.end(), expander.edges.begin(), expander.edges.end());
             g->first_edge.push_back(g->edges.size());
         }
         head += expanded;

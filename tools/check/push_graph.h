@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ constexpr int ROOM_CELLS = ROOM_COLS * ROOM_ROWS;
 // An edge's `to` when its step finished the room.
 constexpr uint32_t EDGE_FINISHES = UINT32_MAX;
 
-struct PushEdge {
+// Packed: ten bytes an edge, for graphs of millions of nodes.
+struct __attribute__((packed)) PushEdge {
     uint32_t to;         // the node after the step, or EDGE_FINISHES; the node itself for a step
                          // that only took the player to another cell of its region
     uint16_t from_cell;  // the region's cell (row * ROOM_COLS + col) that the step is made from
@@ -34,7 +36,8 @@ struct PushGraph {
     RoomBase base;
     PositionStore store;  // node codes, the player on the region's first cell; node 0 the start
     std::vector<uint64_t> first_edge;  // node i's edges: first_edge[i] to first_edge[i + 1]
-    std::vector<PushEdge> edges;
+    // A deque grows without moving what it holds: no second copy of all edges while it grows.
+    std::deque<PushEdge> edges;
     int start_cell;                     // the player's cell at the room's start
     std::vector<uint8_t> player_cells;  // 1 for each cell of some node's region
     std::vector<uint8_t> edge_blood;    // 1 for each cell that a step across an edge dies on
@@ -78,6 +81,7 @@ struct NodeExpander {
     // Set in a worker of a parallel exploration: new codes are appended here (two bytes of size,
     // then the code) instead of being stored, their edges marked to be stored.
     std::vector<uint8_t>* child_codes = nullptr;
+    std::vector<PushEdge> edges;  // one node's edges on their way into the graph
 };
 // Sets an expander up for the room whose base is `base` (the level state at the room's start,
 // inside enter_search); it marks cells in g's player_cells and edge_blood (sized by the caller).
