@@ -57,10 +57,6 @@ static bool statue_listed_at(int col, int row) {
     return false;
 }
 
-static bool is_cube_quarter(int32_t code) {
-    return code >= TILE_CUBE_TOP_LEFT && code <= TILE_CUBE_BOTTOM_RIGHT;
-}
-
 StepTarget step_target(int from_col, int from_row, Direction direction) {
     const Step step = step_of(direction);
     StepTarget t{
@@ -85,7 +81,8 @@ StepTarget step_target(int from_col, int from_row, Direction direction) {
             break;
         case PlayerClass::exit:
             if (has_switch == 0 || switch_pressed == 1) t.kind = StepKind::finish;
-            t.leaves_mark = is_cube_quarter(code);
+            // The exit class's other codes are the cube quarters, floor once left.
+            t.leaves_mark = code != TILE_EXIT;
             break;
         case PlayerClass::statue:
             if (t.across_edge) wrap_scan(beyond_col, beyond_row, &t);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -157,6 +158,17 @@ static std::vector<ToolCase> tool_cases() {
          {"cannot read the words file /nonexistent/themes.txt"},
          {}},
         {"table_needs_its_words_file", "--table", 2, {"--table takes the words file"}, {}},
+        {"jobs_at_least_one", "--stats -j 0 " + known, 2, {"-j takes a number"}, {}},
+        {"fewest_pushes_best_first",
+         "--pushes --solution " + known,
+         0,
+         {known + ": solvable in 3 pushes, 9 moves (", " pruned, ", known + ": solution: "},
+         {}},
+        {"fewest_pushes_proves_a_dead_start",
+         "--pushes " + unsolvable,
+         1,
+         {unsolvable + ": unsolvable (1 positions, 1 pruned, "},
+         {}},
         {"missing_file_is_named",
          "/nonexistent/17.map " + known,
          2,
@@ -181,3 +193,22 @@ TEST_P(ToolTest, PrintsItsLinesAndEndsWithItsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, ToolTest, ::testing::ValuesIn(tool_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Rooms measured in parallel processes are printed in the order given, each line whole; the
+// first, a shipped room, takes far longer than the fixtures after it.
+TEST(ToolParallel, PrintsTheRoomsInTheirOrder) {
+    const std::vector<std::string> rooms = {std::string(PLINTH_SOURCE_DIR) + "/maps/08.map",
+                                            fixture("unsolvable.map"), fixture("deep_trap.map"),
+                                            fixture("known.map"), fixture("leave.map")};
+    std::string args = "--stats -j 3";
+    for (const std::string& room : rooms) args += " " + room;
+    const ToolRun run = run_check(args);
+    EXPECT_EQ(run.status, 1) << run.output;  // unsolvable.map
+    size_t at = 0;
+    for (const std::string& room : rooms) {
+        const size_t line = run.output.find(room + ": ", at);
+        ASSERT_NE(line, std::string::npos) << room << " out of order in\n" << run.output;
+        at = run.output.find('\n', line);
+    }
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 5) << run.output;
+}

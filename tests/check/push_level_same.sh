@@ -20,8 +20,20 @@ compare() {
     else
         printf '%s\n' "$push"
     fi
+    # The best-first search finds the same fewest pushes (or the same verdict).
+    best=$("$check" --pushes "$@" 2>/dev/null |
+        sed -n 's/^\(.*\): solvable in \([0-9]*\) pushes.*/\1: \2/p; s/^\(.*\): unsolvable.*/\1: unsolvable/p')
+    measured=$(printf '%s\n' "$push" |
+        sed -n 's/^\(.*\): stats: .*, fewest pushes \([0-9]*\) .*/\1: \2/p; s/^\(.*\): unsolvable.*/\1: unsolvable/p')
+    if [ "$best" != "$measured" ]; then
+        echo "the best-first search's fewest pushes differ on $*:"
+        printf '%s\n--- measured:\n%s\n' "$best" "$measured"
+        status=1
+    fi
 }
 compare "$src"/maps/[0-9][0-9].map
+# One room alone: its graph explored by several processes at once, the same graph.
+compare -j 4 "$src"/maps/08.map
 compare "$fixtures"/*.map
 # The fixtures of room 10's right edge, at level 10.
 compare --level 10 "$fixtures"/right_edge.map "$fixtures"/blood_stop.map "$fixtures"/wrap.map

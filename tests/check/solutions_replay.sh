@@ -1,7 +1,8 @@
 #!/bin/sh
-# Every solution that the checker prints for finishing a room (the check's shortest one, and the measure's fewest-moves
-# and fewest-pushes ones) finishes its room through plinth-replay, on every shipped room and every
-# solvable fixture. Usage: solutions_replay.sh PLINTH_CHECK PLINTH_REPLAY SOURCE_DIR
+# Every solution that the checker prints for finishing a room (the check's shortest one, the
+# best-first search's, and the measure's fewest-moves and fewest-pushes ones) finishes its room
+# through plinth-replay, on every shipped room and every solvable fixture.
+# Usage: solutions_replay.sh PLINTH_CHECK PLINTH_REPLAY SOURCE_DIR
 check="$1"
 replay="$2"
 src="$3"
@@ -30,9 +31,11 @@ replay_all() {
     done
 }
 { "$check" --solution "$src"/maps/[0-9][0-9].map
+  "$check" --pushes --solution "$src"/maps/[0-9][0-9].map
   "$check" --stats --solution "$src"/maps/[0-9][0-9].map; } >solutions.$$
 replay_all name <solutions.$$
-"$check" --stats --solution "$fixtures"/*.map >solutions.$$
+{ "$check" --stats --solution "$fixtures"/*.map
+  "$check" --pushes --solution "$fixtures"/*.map; } >solutions.$$ 2>/dev/null
 replay_all 1 <solutions.$$
 "$check" --stats --solution --level 10 "$fixtures"/right_edge.map "$fixtures"/blood_stop.map \
     >solutions.$$

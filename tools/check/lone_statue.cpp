@@ -89,3 +89,46 @@ bool lone_statue_reaches_switch(const RoomGraph& g, uint32_t z, int i, LoneStatu
     restore_graph_position(g, z);
     return lone_statue_reaches_switch_here(g.base, g.player_cells, i, cache);
 }
+
+std::vector<uint8_t> lone_pushes_to_switch(const RoomBase& base,
+                                           const std::vector<uint8_t>& player_cells,
+                                           const TileMap& room) {
+    std::vector<std::vector<int>> from(CELLS);
+    std::vector<uint8_t> pushes(CELLS, LONE_NEVER);
+    std::vector<int> queue;
+    const int switch_cell = switch_row * ROOM_COLS + switch_col;
+    if (has_switch != 1 || base.statue_count == 0) return pushes;
+    pushes[switch_cell] = 0;
+    queue.push_back(switch_cell);
+    // Every step from a cell the player may stand on lands somewhere (room 10's edge rule
+    // included): a statue there is pushed.
+    for (int p = 0; p < CELLS; ++p) {
+        if (!player_cells[p]) continue;
+        for (int m = 0; m < ARROW_MOVES; ++m) {
+            tile_map = room;
+            for (int j = 0; j < base.statue_count; ++j) statue_rows[j] = STATUE_GONE_ROW;
+            level = base.level;
+            switch_pressed = 0;
+            const StepTarget t =
+                step_target(p % ROOM_COLS, p / ROOM_COLS, static_cast<Direction>(m));
+            if (t.kind == StepKind::blocked || t.kind == StepKind::death) continue;
+            const int c = t.row * ROOM_COLS + t.col;
+            if (c == switch_cell || c == p) continue;
+            const int32_t to = push_alone(base, room, 0, c, p, m);
+            // A wrapped statue stands on the switch without pressing it; the wrap scan can press
+            // it from there.
+            if (to == GOAL) {
+                from[switch_cell].push_back(c);
+            } else if (to >= 0 && to != c) {
+                from[to].push_back(c);
+            }
+        }
+    }
+    for (size_t k = 0; k < queue.size(); ++k)
+        for (int c : from[queue[k]])
+            if (pushes[c] == LONE_NEVER && pushes[queue[k]] < LONE_NEVER - 1) {
+                pushes[c] = static_cast<uint8_t>(pushes[queue[k]] + 1);
+                queue.push_back(c);
+            }
+    return pushes;
+}

@@ -20,6 +20,7 @@
 #include "headless.h"
 #include "key_script.h"
 #include "level/level.h"
+#include "push_search.h"
 #include "room_format.h"
 #include "room_search.h"
 #include "room_rules.h"
@@ -35,6 +36,7 @@ struct Options {
     int level = 0;  // 0: from the file's name
     bool solution = false;
     bool exact_moves = false;  // measure over the graph of single moves
+    bool pushes = false;       // search for the fewest pushes, best first
     Mode mode = Mode::check;
     std::string words;       // the words file of --table, --claims and --rules
     long max_positions = 0;  // 0: the mode's default
@@ -48,7 +50,7 @@ static int usage(const std::string& message) {
         stderr,
         "usage: plinth-check [--level N] [--solution] [--stats | --json | --table WORDS |\n"
         "                    --claims WORDS | --rules WORDS] [--exact-moves] [--max-positions K]\n"
-        "                    [-j N] ROOM_FILE...\n"
+        "                    [--pushes] [-j N] ROOM_FILE...\n"
         "  --level N          play every room as level N (1 to %d); by default the level is\n"
         "                     the two digits of a file named NN.map, else 1\n"
         "  --solution         also print a shortest solution as a plinth-replay script\n"
@@ -58,12 +60,15 @@ static int usage(const std::string& message) {
         "  --table WORDS      print docs/rooms.md for the rooms, with the ideas of WORDS\n"
         "  --claims WORDS     check each mechanic that WORDS claims against the figures\n"
         "  --rules WORDS      check the rooms against the designers' rules\n"
+        "  --pushes           search for the fewest pushes instead, best first at the level\n"
+        "                     of pushes (for large rooms; the moves are those of its way)\n"
         "  --exact-moves      measure over the positions of single moves, as a reference\n"
         "                     for the measure over positions at the level of pushes\n"
         "  --max-positions K  give up undecided after K positions (default %ld, or %ld\n"
         "                     when measuring over all positions)\n"
         "  -j N               with --stats or --json, measure N rooms at once, each in a\n"
-        "                     process of its own (default: one for each core)\n"
+        "                     process of its own, or explore one room's graph in N\n"
+        "                     processes (default: one for each core)\n"
         "Rows and columns in warnings are counted from 0, as the game counts cells.\n",
         LAST_LEVEL, DEFAULT_MAX_POSITIONS, STATS_MAX_POSITIONS);
     return 2;
@@ -103,6 +108,30 @@ static bool check_room(const std::string& path, int room_level, const Options& o
     for (const std::string& w : warnings)
         fprintf(stderr, "%s: warning: %s\n", path.c_str(), w.c_str());
 
+    if (options.pushes) {
+        const PushSearchResult r = search_fewest_pushes(path, room_level, options.max_positions);
+        char figures[96];
+        snprintf(figures, sizeof figures, "%ld positions, %ld pruned, %.2f s", r.positions,
+                 r.pruned, r.seconds);
+        switch (r.verdict) {
+            case SearchVerdict::found:
+                printf("%s: solvable in %ld pushes, %ld moves (%s)\n", path.c_str(), r.pushes,
+                       r.moves, figures);
+                if (options.solution)
+                    printf("%s: solution: %s\n", path.c_str(),
+                           format_key_script(r.solution).c_str());
+                break;
+            case SearchVerdict::impossible:
+                printf("%s: unsolvable (%s)\n", path.c_str(), figures);
+                break;
+            case SearchVerdict::undecided:
+                printf("%s: undecided after %ld positions%s%s\n", path.c_str(), r.positions,
+                       r.pool_full ? ": " : "", r.pool_full ? pool_full_message() : "");
+                break;
+        }
+        fflush(stdout);
+        return r.verdict == SearchVerdict::found;
+    }
     const SearchResult r =
         search_room(path, room_level, SearchGoal::finish_room, options.max_positions);
     bool solvable = false;
@@ -145,15 +174,19 @@ static bool check_room(const std::string& path, int room_level, const Options& o
     return solvable;
 }
 
-static RoomStats measure(const std::string& path, int room_level, const Options& options) {
-    return options.exact_moves ? exact_move_stats(path, room_level, options.max_positions)
-                               : room_stats(path, room_level, options.max_positions);
+// With `workers` > 1, one room's graph is explored in that many processes at once.
+static RoomStats measure(const std::string& path, int room_level, const Options& options,
+                         int workers = 1) {
+    return options.exact_moves
+               ? exact_move_stats(path, room_level, options.max_positions)
+               : room_stats(path, room_level, options.max_positions, POOL_LIMIT, workers);
 }
 
 // Measures one room over all its positions and prints its line or its JSON object; returns
 // whether it was shown solvable.
-static bool stats_room(const std::string& path, int room_level, const Options& options) {
-    const RoomStats s = measure(path, room_level, options);
+static bool stats_room(const std::string& path, int room_level, const Options& options,
+                       int workers = 1) {
+    const RoomStats s = measure(path, room_level, options, workers);
     if (options.mode == Mode::json) {
         printf("%s\n", stats_json(path, room_level, s, options.solution).c_str());
     } else {
@@ -309,6 +342,8 @@ int main(int argc, char** argv) {
             if (!count || !read_number(count, 1, 1024, &n))
                 return usage("-j takes a number from 1 to 1024");
             options.jobs = n;
+        } else if (arg == "--pushes") {
+            options.pushes = true;
         } else if (arg == "--exact-moves") {
             options.exact_moves = true;
         } else if (arg == "--solution") {
@@ -354,7 +389,10 @@ int main(int argc, char** argv) {
         if (!ok && status == 0) status = 1;
     }
     if (measured.size() == 1) {
-        if (!stats_room(measured[0].first, measured[0].second, options) && status == 0) status = 1;
+        // One room alone: its graph is explored by all the jobs.
+        const int workers = static_cast<int>(options.jobs);
+        if (!stats_room(measured[0].first, measured[0].second, options, workers) && status == 0)
+            status = 1;
     } else if (!measured.empty()) {
         const int measured_status = stats_rooms_in_parallel(measured, options);
         if (measured_status > status) status = measured_status;

@@ -54,9 +54,42 @@ enum class Explore {
 // Explores the room at room_path as level room_level, up to max_nodes nodes. Steps that use a
 // bit of `banned` are left out (USE_PLAYER_WRAP also keeps walks inside the grid). Needs Allegro
 // up; leaves the level state at the room's start and the reward state and keys as they were.
+// With workers > 1, wide layers of the graph are expanded in that many processes at once; the
+// graph is the same.
 void explore_push_graph(const std::string& room_path, int room_level, long max_nodes,
                         PushGraph* graph, uint8_t banned = 0, Explore how = Explore::whole_graph,
-                        uint64_t pool_limit = POOL_LIMIT);
+                        uint64_t pool_limit = POOL_LIMIT, int workers = 1);
+// One node's edges at a time, for searches that take the nodes in an order of their own.
+struct NodeExpander {
+    const RoomBase* base;
+    int room_level;
+    uint8_t banned;
+    std::vector<uint8_t>*player_cells, *edge_blood;  // as in PushGraph, marked as nodes expand
+    bool* wraps_walked;
+    // Room for the work, kept from node to node.
+    std::vector<uint16_t> region, child_region, blood;
+    std::vector<std::pair<uint16_t, uint8_t>> out;
+    std::vector<uint8_t> here, here_at, child, child_node;
+    std::array<uint8_t, ROOM_CELLS> in_region{};
+    std::array<uint16_t, 2> smallest{};           // the region's two first cells
+    std::vector<uint16_t> beyond;                 // a flood past a pushed statue's old cell
+    std::array<uint32_t, ROOM_CELLS + 1> seen{};  // that flood's marks, its count last
+    TrackedCells tracked;
+    // Set in a worker of a parallel exploration: new codes are appended here (two bytes of size,
+    // then the code) instead of being stored, their edges marked to be stored.
+    std::vector<uint8_t>* child_codes = nullptr;
+};
+// Sets an expander up for the room whose base is `base` (the level state at the room's start,
+// inside enter_search); it marks cells in g's player_cells and edge_blood (sized by the caller).
+void start_expander(const RoomBase& base, int room_level, uint8_t banned, PushGraph* g,
+                    NodeExpander* x);
+// Stores the start node (the level state at the room's start) as node 0.
+void add_start_node(NodeExpander* x, PositionStore* store);
+// Appends node i's edges to *edges, storing each new node (parent i) while fewer than max_nodes
+// are stored. Returns Added::added when some node was new, known when none was, no_room or
+// pool_full when a new node was refused (its edges then are not all there).
+Added expand_node(NodeExpander* x, PositionStore* store, uint32_t i, long max_nodes,
+                  std::vector<PushEdge>* edges);
 // Whether some finishing edge was found (with Explore::first_finish, the search's verdict).
 bool push_graph_finishes(const PushGraph& graph);
 // Puts the level state to node i with the player on `cell` of its region, as the next frame

@@ -217,12 +217,12 @@ static void find_traps(const PushGraph& g, const PushWay& w, const std::vector<u
 }
 
 RoomStats room_stats(const std::string& room_path, int room_level, long max_positions,
-                     uint64_t pool_limit) {
+                     uint64_t pool_limit, int workers) {
     const auto began = std::chrono::steady_clock::now();
     RoomStats s{};
     PushGraph g;
     explore_push_graph(room_path, room_level, max_positions, &g, 0, Explore::whole_graph,
-                       pool_limit);
+                       pool_limit, workers);
     s.complete = g.complete;
     s.pool_full = g.pool_full;
     s.positions = static_cast<long>(position_count(g.store));
@@ -256,7 +256,7 @@ RoomStats room_stats(const std::string& room_path, int room_level, long max_posi
                     if (!crossed) continue;
                     PushGraph without;
                     explore_push_graph(room_path, room_level, max_positions, &without,
-                                       USE_PLAYER_WRAP, Explore::first_finish, pool_limit);
+                                       USE_PLAYER_WRAP, Explore::first_finish, pool_limit, workers);
                     if (!push_graph_finishes(without)) s.required |= mech.use;
                     continue;
                 }

@@ -51,10 +51,10 @@ struct RoomStats {
 // A room's whole move-level graph takes about 100 bytes a position: 8 million stay within 1 GiB.
 constexpr long STATS_MAX_POSITIONS = 8000000;
 
-// Explores the room at the level of pushes and measures it. The level state is left at the
-// room's start.
+// Explores the room at the level of pushes and measures it, wide layers of the graph in
+// `workers` processes at once. The level state is left at the room's start.
 RoomStats room_stats(const std::string& room_path, int room_level, long max_positions,
-                     uint64_t pool_limit = POOL_LIMIT);
+                     uint64_t pool_limit = POOL_LIMIT, int workers = 1);
 // The same measured over the graph of single moves (slower; the reference that the push-level
 // figures are held to). Its positions are counted at the level of pushes as well: the moves
 // that only walk the player join positions into one.
