@@ -99,9 +99,10 @@ static std::vector<ToolCase> tool_cases() {
         {"stats_line_per_room",
          "--stats " + fixture("deep_trap.map") + " " + fixture("walk_lost.map"),
          0,
-         {fixture("deep_trap.map") + ": stats: fewest moves 6 (2 pushes), fewest pushes 2 (6 "
-                                     "moves), 5 positions, dead 40.0%, lost by walking 0, traps "
-                                     "1, deep traps 1, edge deaths 0, requires nothing (",
+         {fixture("deep_trap.map") +
+              ": stats: fewest moves 6 (2 pushes), fewest pushes 2 (6 "
+              "moves), 5 positions, dead 40.0%, lost by walking 0, traps "
+              "1, deep traps 1, edge deaths 0, find effort 1.1, requires nothing (",
           fixture("walk_lost.map") + ": stats: fewest moves 7", "lost by walking 1",
           "requires cube finish ("},
          {"solution:"}},
@@ -123,7 +124,8 @@ static std::vector<ToolCase> tool_cases() {
           "\",\"level\":1,\"complete\":true,\"solvable\":true,\"positions\":5,"
           "\"fewest_moves\":6,\"pushes_of_fewest_moves\":2,\"fewest_pushes\":2,"
           "\"moves_of_fewest_pushes\":6,\"dead\":2,\"dead_share\":0.4000,"
-          "\"lost_by_walking\":0,\"edge_deaths\":0,\"traps\":1,\"deep_traps\":1,"
+          "\"lost_by_walking\":0,\"edge_deaths\":0,\"traps\":1,\"deep_traps\":1,\"find_effort\":1."
+          "1,"
           "\"trap_list\":[{\"push\":1,\"statue\":0,\"col\":3,\"row\":2,"
           "\"facing\":\"s\",\"deep\":true}],\"requires\":[],"
           "\"fewest_moves_solution\":\"RIGHT*3 LEFT DOWN*2\","

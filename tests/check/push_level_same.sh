@@ -1,14 +1,15 @@
 #!/bin/sh
 # The checker's measure at the level of pushes gives every figure of the measure over single
 # moves (--exact-moves), on every shipped room and every fixture: the lines of both, but for their
-# times, must be equal. Usage: push_level_same.sh PLINTH_CHECK SOURCE_DIR
+# times, must be equal. The find effort is a figure of the graph of pushes alone (a model player
+# choosing among pushes), so it is left out. Usage: push_level_same.sh PLINTH_CHECK SOURCE_DIR
 check="$1"
 src="$2"
 fixtures="$src/tests/check/fixtures"
 status=0
 compare() {
-    push=$("$check" --stats "$@" | sed 's/ ([0-9.]* s)$//')
-    moves=$("$check" --stats --exact-moves "$@" | sed 's/ ([0-9.]* s)$//')
+    push=$("$check" --stats "$@" | sed 's/ ([0-9.]* s)$//; s/ find effort [0-9.]*,//')
+    moves=$("$check" --stats --exact-moves "$@" | sed 's/ ([0-9.]* s)$//; s/ find effort [0-9.]*,//')
     if [ "$push" != "$moves" ]; then
         echo "push level and move level differ on $*:"
         printf '%s\n' "$push" >push.$$

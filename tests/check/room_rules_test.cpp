@@ -58,6 +58,12 @@ static const RuleCase rule_cases[] = {
          (*r)[13] = room(14, 4, 0);  // but no lower than room 12
      },
      "room 14 (maps/14.map) scores 12, not more than every room before room 13 (best 12)"},
+    {"find_effort_falls_twice",
+     [](std::vector<MeasuredRoom>* r) {
+         const double effort[10] = {2, 3, 4, 1.5, 6, 7, 8, 5, 10, 12};  // rooms 9 and 13 fall
+         for (int k = 0; k < 10; ++k) (*r)[5 + k].stats.find_effort = effort[k];
+     },
+     "the find efforts of rooms 6 to 15 fall more than once (6: 2.0, 7: 3.0, 8: 4.0, 9: 1.5"},
     {"a_long_room", [](std::vector<MeasuredRoom>* r) { (*r)[2].stats.fewest_moves = 151; },
      "needs 151 moves; no room may need more than 150"},
     {"the_longest_room_allowed",

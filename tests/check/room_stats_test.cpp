@@ -126,6 +126,22 @@ TEST(StatsSolutions, EachSolutionFinishesTheRoomInItsLastFrameWithItsPushes) {
     }
 }
 
+// The model player's effort: exactly one push after another where every push is forced, more
+// where a push that it may take instead loses the room, the same from one run to the next, and
+// nothing to find where nothing needs finding.
+TEST(StatsFindEffort, GrowsWhereTheNaturalPushesLeadAstray) {
+    start_once();
+    const RoomStats forced = room_stats(fixture_path("natural.map"), 1, LIMIT);
+    const RoomStats trap = room_stats(fixture_path("plain_trap.map"), 1, LIMIT);
+    ASSERT_TRUE(forced.solvable);
+    ASSERT_TRUE(trap.solvable);
+    EXPECT_DOUBLE_EQ(forced.find_effort, 1.0);
+    EXPECT_GT(trap.find_effort, 1.0);
+    EXPECT_DOUBLE_EQ(room_stats(fixture_path("plain_trap.map"), 1, LIMIT).find_effort,
+                     trap.find_effort);
+    EXPECT_DOUBLE_EQ(room_stats(fixture_path("edge_blood.map"), 1, LIMIT).find_effort, 0.0);
+}
+
 TEST(StatsTraps, TheDeepTrapIsThePushDownIntoThePocket) {
     start_once();
     const RoomStats s = room_stats(fixture_path("deep_trap.map"), 1, LIMIT);

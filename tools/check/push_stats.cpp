@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "find_effort.h"
 #include "lone_statue.h"
 #include "push_graph.h"
 #include "push_order.h"
@@ -245,6 +246,7 @@ RoomStats room_stats(const std::string& room_path, int room_level, long max_posi
             s.fewest_pushes = by_pushes.pushes;
             s.moves_of_fewest_pushes = by_pushes.moves;
             find_traps(g, by_pushes, alive, &s);
+            s.find_effort = find_effort(g, alive, s.fewest_pushes);
             for (const Mechanic& mech : mechanics) {
                 if (mech.use == USE_PLAYER_WRAP) {
                     // Walks across an edge lie inside regions: the room is explored again

@@ -65,10 +65,10 @@ std::vector<std::string> contradicted_claims(const std::vector<MeasuredRoom>& ro
 }
 
 // Whether the scores rise (never fall) once at most one room, the breather, is left out.
-static bool rising_but_one(const std::vector<long>& scores, size_t* breather) {
+static bool rising_but_one(const std::vector<double>& scores, size_t* breather) {
     for (size_t skip = 0; skip <= scores.size(); ++skip) {
         bool rising = true;
-        long best = -1;
+        double best = -1;
         for (size_t k = 0; k < scores.size() && rising; ++k) {
             if (k == skip) continue;
             rising = scores[k] >= best;
@@ -80,6 +80,18 @@ static bool rising_but_one(const std::vector<long>& scores, size_t* breather) {
         }
     }
     return false;
+}
+
+// "6: 12, 7: 15, ..." for the rooms' figures.
+static std::string level_list(const std::vector<int>& levels, const std::vector<double>& figures,
+                              const char* format) {
+    std::string list;
+    for (size_t k = 0; k < figures.size(); ++k) {
+        char figure[32];
+        snprintf(figure, sizeof figure, format, figures[k]);
+        list += (k ? ", " : "") + std::to_string(levels[k]) + ": " + figure;
+    }
+    return list;
 }
 
 std::vector<std::string> broken_rules(const std::vector<MeasuredRoom>& rooms,
@@ -133,26 +145,26 @@ std::vector<std::string> broken_rules(const std::vector<MeasuredRoom>& rooms,
                              " blood cells that a step across an edge lands on");
     }
     // The rise through rooms 6 to 15, and rooms 13 to 15 above every room before them.
-    std::vector<long> scores;
+    std::vector<double> scores, efforts;
     std::vector<int> levels;
     long before_hardest = -1;
     for (const auto& [level, r] : by_level) {
         if (!r->stats.complete || !r->stats.solvable) continue;
         const long score = difficulty_score(r->stats);
         if (level >= FIRST_TRAPPED_ROOM) {
-            scores.push_back(score);
+            scores.push_back(static_cast<double>(score));
+            efforts.push_back(r->stats.find_effort);
             levels.push_back(level);
         }
         if (level < FIRST_HARDEST_ROOM) before_hardest = std::max(before_hardest, score);
     }
     size_t breather = 0;
-    if (!rising_but_one(scores, &breather)) {
-        std::string list;
-        for (size_t k = 0; k < scores.size(); ++k)
-            list += (k ? ", " : "") + std::to_string(levels[k]) + ": " + std::to_string(scores[k]);
-        broken.push_back("the difficulty scores of rooms 6 to 15 fall more than once (" + list +
-                         ")");
-    }
+    if (!rising_but_one(scores, &breather))
+        broken.push_back("the difficulty scores of rooms 6 to 15 fall more than once (" +
+                         level_list(levels, scores, "%.0f") + ")");
+    if (!rising_but_one(efforts, &breather))
+        broken.push_back("the find efforts of rooms 6 to 15 fall more than once (" +
+                         level_list(levels, efforts, "%.1f") + ")");
     for (const auto& [level, r] : by_level)
         if (level >= FIRST_HARDEST_ROOM && r->stats.complete && r->stats.solvable &&
             difficulty_score(r->stats) <= before_hardest)

@@ -43,7 +43,8 @@ struct RoomStats {
     long edge_deaths;      // blood cells that a step across an edge lands on
     std::vector<Trap> traps;
     long deep_traps;
-    uint8_t required;  // MoveUse bits of the mechanics required
+    uint8_t required;    // MoveUse bits of the mechanics required
+    double find_effort;  // how hard the solution is to find (find_effort.h)
     double seconds;
 };
 
