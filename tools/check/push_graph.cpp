@@ -407,9 +407,9 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
             const uint32_t n = static_cast<uint32_t>(edges.size());
             const uint32_t bytes = static_cast<uint32_t>(codes.size());
             fwrite(&n, sizeof n, 1, files[w]);
-            fwrite(edges.data(), sizeof(PushEdge), n, files[w]);
+            if (n) fwrite(edges.data(), sizeof(PushEdge), n, files[w]);
             fwrite(&bytes, sizeof bytes, 1, files[w]);
-            fwrite(codes.data(), 1, bytes, files[w]);
+            if (bytes) fwrite(codes.data(), 1, bytes, files[w]);
         }
         fwrite(g->player_cells.data(), 1, ROOM_CELLS, files[w]);
         fwrite(g->edge_blood.data(), 1, ROOM_CELLS, files[w]);
