@@ -9,7 +9,10 @@ fixtures="$src/tests/check/fixtures"
 status=0
 compare() {
     push=$("$check" --stats "$@" | sed 's/ ([0-9.]* s)$//; s/ find effort [0-9.]*,//')
-    moves=$("$check" --stats --exact-moves "$@" | sed 's/ ([0-9.]* s)$//; s/ find effort [0-9.]*,//')
+    # Single moves take a hundred times the positions of pushes in the larger halls: the
+    # reference gets room for 60 million (about 1.2 GiB a room).
+    moves=$("$check" --stats --exact-moves --max-positions 60000000 "$@" |
+        sed 's/ ([0-9.]* s)$//; s/ find effort [0-9.]*,//')
     if [ "$push" != "$moves" ]; then
         echo "push level and move level differ on $*:"
         printf '%s\n' "$push" >push.$$

@@ -165,8 +165,9 @@ TEST(StatsGraph, EveryMoveMatchesTheWholeMapRestoreAndEncode) {
     };
     std::vector<Room> rooms;
     for (const StatsCase& c : stats_cases) rooms.push_back({fixture_path(c.room), c.level});
-    // Shipped rooms with statues across edges, cubes walked away and room 10's edge.
-    for (const char* shipped : {"07", "10", "13", "15"})
+    // Shipped rooms with blood that stops statues, statues across edges, room 10's edge and cubes
+    // walked away.
+    for (const char* shipped : {"06", "09", "10", "11"})
         rooms.push_back(
             {std::string(PLINTH_SOURCE_DIR) + "/maps/" + shipped + ".map", std::stoi(shipped)});
     for (const Room& r : rooms) {
