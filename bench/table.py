@@ -66,8 +66,10 @@ def main():
         soak_every >= 10 * soak)
     # The room checker's benchmark: the search over all shipped rooms.
     for path in sys.argv[2:]:
-        for name, r in sorted(medians(path).items()):
-            if "all_rooms" not in name:
+        runs = medians(path)
+        checker_rows(runs)
+        for name, r in sorted(runs.items()):
+            if "all_rooms" not in name or "tool_stats" in name or "exact_moves" in name:
                 continue
             peak = r.get("peak_memory_MiB", 0)
             if "stats" in name:
@@ -79,6 +81,48 @@ def main():
             row(f"checker, all {int(r.get('rooms', 0))} shipped rooms",
                 f"{ms(r):.0f} ms, {r.get('positions_per_second', 0):,.0f} positions/s, "
                 f"peak {peak:.0f} MiB", "<= 10 s, 1 GiB", ms(r) <= 10000 and peak <= 1024)
+
+def checker_rows(runs):
+    """The push-level checker against the move-level one, the halls and the store."""
+    def get(prefix):
+        try:
+            return named(runs, prefix)
+        except KeyError:
+            return None
+    exact, tool = get("BM_tool_stats_all_rooms/-1"), get("BM_tool_stats_all_rooms/0")
+    if exact and tool:
+        row("checker --stats, 15 rooms, parallel / move level on 1 core",
+            f"{ms(tool) / 1000:.2f} s / {ms(exact) / 1000:.2f} s = {ms(exact) / ms(tool):.1f}x faster",
+            ">= 5x", ms(exact) >= 5 * ms(tool))
+    push, moves = get("BM_stats_all_rooms"), get("BM_stats_all_rooms_exact_moves")
+    if push and moves:
+        row("  positions/s, push level / move level (1 core)",
+            f"{push['positions_per_second']:,.0f} / {moves['positions_per_second']:,.0f}", "", True)
+    hall = get("BM_hall_stats/3")
+    if hall:
+        whole = hall.get("complete", 0) == 1
+        row("hall, 3 statues, --stats over the whole graph",
+            f"{ms(hall) / 1000:.1f} s, {hall['positions']:,.0f} positions, "
+            f"{hall['peak_memory_MiB']:.0f} MiB{'' if whole else ', not to its end'}",
+            "<= 20 s, 1 GiB", whole and ms(hall) <= 20000 and hall["peak_memory_MiB"] <= 1024)
+        row("  push level: positions/s, bytes/position",
+            f"{hall['positions_per_second']:,.0f}/s, {hall['bytes_per_position']:.0f} B", "", True)
+    else:
+        row("hall, 3 statues, --stats over the whole graph", "not measured to its end",
+            "<= 20 s, 1 GiB", False)
+    for statues in (3, 5, 6):
+        r = get(f"BM_hall_fewest_pushes/{statues}")
+        if r:
+            row(f"hall, {statues} statues, fewest pushes proven (--pushes)",
+                f"{ms(r) / 1000:.2f} s, {r['positions']:,.0f} positions, "
+                f"{r['peak_memory_MiB']:.0f} MiB", "<= 60 s, 2 GiB",
+                ms(r) <= 60000 and r["peak_memory_MiB"] <= 2048)
+    store = get("BM_store_ten_million")
+    if store:
+        row("position store, 10^7 push-level positions",
+            f"{store['peak_memory_MiB']:.0f} MiB, {store['bytes_per_position']:.0f} B/position",
+            "<= 1 GiB", store["peak_memory_MiB"] <= 1024)
+
 
 if __name__ == "__main__":
     main()

@@ -42,15 +42,64 @@ static PlayerClass player_class(int32_t code) {
 
 // A move across an edge onto a statue: a statue on the cell beyond cancels the move; a statue
 // on the switch presses it. The whole list is always scanned.
-static bool wrap_scan_lets_player_in(int beyond_col, int beyond_row) {
-    bool cancelled = false;
+static void wrap_scan(int beyond_col, int beyond_row, StepTarget* t) {
     for (int i = 0; i < statue_count; ++i) {
         if (statue_cols[i] == beyond_col && statue_rows[i] == beyond_row)
-            cancelled = true;
+            t->kind = StepKind::blocked;
         else if (has_switch == 1 && statue_cols[i] == switch_col && statue_rows[i] == switch_row)
-            switch_pressed = 1;
+            t->presses_switch = true;
     }
-    return !cancelled;
+}
+
+static bool statue_listed_at(int col, int row) {
+    for (int i = 0; i < statue_count; ++i)
+        if (statue_cols[i] == col && statue_rows[i] == row) return true;
+    return false;
+}
+
+StepTarget step_target(int from_col, int from_row, Direction direction) {
+    const Step step = step_of(direction);
+    StepTarget t{
+        StepKind::walk, from_col + step.dcol, from_row + step.drow, false, false, false, false,
+        false};
+    t.across_edge = !inside_room(t.col, t.row);
+    if (t.across_edge) {
+        t.col = wrap_col(t.col);
+        t.row = wrap_row(t.row);
+    }
+    // The statue check beyond a wrapped target looks one step on from the opposite edge, also
+    // where room 10 moves the target itself.
+    const int beyond_col = t.col + step.dcol, beyond_row = t.row + step.drow;
+    if (t.across_edge && direction == Direction::right && level == WRAP_RULE_LEVEL &&
+        from_row <= WRAP_RULE_LAST_ROW) {
+        t.col = WRAP_RULE_COL;
+        t.edge_rule = true;
+    }
+    const int32_t code = tile_map[t.row][t.col];
+    switch (player_class(code)) {
+        case PlayerClass::floor:
+            break;
+        case PlayerClass::exit:
+            if (has_switch == 0 || switch_pressed == 1) t.kind = StepKind::finish;
+            // The exit class's other codes are the cube quarters, floor once left.
+            t.leaves_mark = code != TILE_EXIT;
+            break;
+        case PlayerClass::statue:
+            if (t.across_edge) wrap_scan(beyond_col, beyond_row, &t);
+            break;
+        case PlayerClass::blood:
+            if (blood_immunity == 1)
+                t.leaves_mark = true;
+            else
+                t.kind = StepKind::death;
+            break;
+        case PlayerClass::blocking:
+            t.kind = StepKind::blocked;
+            break;
+    }
+    t.pushes =
+        t.kind != StepKind::blocked && t.kind != StepKind::death && statue_listed_at(t.col, t.row);
+    return t;
 }
 
 FrameOutcome die_in_blood() {
@@ -60,40 +109,23 @@ FrameOutcome die_in_blood() {
 }
 
 FrameOutcome move_player(Direction direction) {
-    const Step step = step_of(direction);
-    facing = step.facing;
-    int col = player_col + step.dcol, row = player_row + step.drow;
-    const bool across_edge = !inside_room(col, row);
-    if (across_edge) {
-        col = wrap_col(col);
-        row = wrap_row(row);
-    }
-    // The statue check beyond a wrapped target looks one step on from the opposite edge, also
-    // where room 10 moves the target itself.
-    const int beyond_col = col + step.dcol, beyond_row = row + step.drow;
-    if (across_edge && direction == Direction::right && level == WRAP_RULE_LEVEL &&
-        player_row <= WRAP_RULE_LAST_ROW)
-        col = WRAP_RULE_COL;
-
-    switch (player_class(tile_map[row][col])) {
-        case PlayerClass::floor:
-            break;
-        case PlayerClass::exit:
-            if (has_switch == 0 || switch_pressed == 1) level_done = 1;
-            break;
-        case PlayerClass::statue:
-            if (across_edge && !wrap_scan_lets_player_in(beyond_col, beyond_row))
-                return FrameOutcome::frame_goes_on;
-            break;
-        case PlayerClass::blood:
-            if (blood_immunity == 1) break;
-            player_col = col;
-            player_row = row;
-            return die_in_blood();
-        case PlayerClass::blocking:
+    facing = step_of(direction).facing;
+    const StepTarget t = step_target(player_col, player_row, direction);
+    if (t.presses_switch) switch_pressed = 1;
+    switch (t.kind) {
+        case StepKind::blocked:
             return FrameOutcome::frame_goes_on;
+        case StepKind::finish:
+            level_done = 1;
+            break;
+        case StepKind::death:
+            player_col = t.col;
+            player_row = t.row;
+            return die_in_blood();
+        case StepKind::walk:
+            break;
     }
-    player_col = col;
-    player_row = row;
+    player_col = t.col;
+    player_row = t.row;
     return FrameOutcome::frame_goes_on;
 }

@@ -64,6 +64,33 @@ void reset_reward_state();
 // Reads the key array once per test in the chain's order and performs the first action whose
 // test holds: a move, the pause menu, the restart or a cheat command.
 FrameOutcome handle_keys();
+// What one step of the player does, judged without changing anything: the game's move and the
+// tools that walk the player through a room (the checker's flood fill) both ask this.
+enum class StepKind {
+    blocked,  // the player stays (a wall, or a wrap scan that found a statue beyond)
+    walk,     // the player moves to the target (floor, closed exit, cube quarter, statue cell)
+    finish,   // the player moves onto an open exit or cube quarter: the room is finished
+    death,    // the player steps into blood without immunity
+};
+struct StepTarget {
+    StepKind kind;
+    int col, row;         // the target cell, after wrapping and room 10's rule
+    bool across_edge;     // the step leaves the grid and wraps
+    bool edge_rule;       // room 10's right-edge rule chose the target
+    bool pushes;          // a listed statue stands on the target: the statue pass will push it
+    bool leaves_mark;     // the target reads as floor once left (a cube quarter, or blood)
+    bool presses_switch;  // the wrap scan found a statue on the switch
+};
+// The step from (col, row) in a direction with the level state as it is (the player's own cell
+// is read as the frame leaves it for the key step).
+StepTarget step_target(int col, int row, Direction direction);
+// Whether a step only moves the player: nothing else of the room changes, and the step back
+// undoes it (no edge rule, no statue, no mark left behind, no end of the room). Inline, as the
+// checker asks it for every cell of every region.
+inline bool plain_walk(const StepTarget& t) {
+    return t.kind == StepKind::walk && !t.edge_rule && !t.pushes && !t.leaves_mark &&
+           !t.presses_switch;
+}
 // One arrow-key move: sets facing, moves by the tile classes with edge wrapping and the room-10
 // rule; may set level_done, switch_pressed (wrap scan) or end the room by a death.
 FrameOutcome move_player(Direction direction);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -103,10 +104,11 @@ static std::vector<ToolCase> tool_cases() {
         {"stats_line_per_room",
          "--stats " + fixture("deep_trap.map") + " " + fixture("walk_lost.map"),
          0,
-         {fixture("deep_trap.map") + ": stats: fewest moves 6 (2 pushes), fewest pushes 2 (6 "
-                                     "moves), 36 positions, dead 41.7%, lost by walking 0, traps "
-                                     "1, deep traps 1, edge deaths 0, requires nothing (",
-          fixture("walk_lost.map") + ": stats: fewest moves 7", "lost by walking 3",
+         {fixture("deep_trap.map") +
+              ": stats: fewest moves 6 (2 pushes), fewest pushes 2 (6 "
+              "moves), 5 positions, dead 40.0%, lost by walking 0, traps "
+              "1, deep traps 1, edge deaths 0, find effort 1.1, requires nothing (",
+          fixture("walk_lost.map") + ": stats: fewest moves 7", "lost by walking 1",
           "requires cube finish ("},
          {"solution:"}},
         {"stats_with_both_solutions",
@@ -124,10 +126,11 @@ static std::vector<ToolCase> tool_cases() {
          "--json --solution " + fixture("deep_trap.map"),
          0,
          {"{\"room\":\"" + fixture("deep_trap.map") +
-          "\",\"level\":1,\"complete\":true,\"solvable\":true,\"positions\":36,"
+          "\",\"level\":1,\"complete\":true,\"solvable\":true,\"positions\":5,"
           "\"fewest_moves\":6,\"pushes_of_fewest_moves\":2,\"fewest_pushes\":2,"
-          "\"moves_of_fewest_pushes\":6,\"dead\":15,\"dead_share\":0.4167,"
-          "\"lost_by_walking\":0,\"edge_deaths\":0,\"traps\":1,\"deep_traps\":1,"
+          "\"moves_of_fewest_pushes\":6,\"dead\":2,\"dead_share\":0.4000,"
+          "\"lost_by_walking\":0,\"edge_deaths\":0,\"traps\":1,\"deep_traps\":1,\"find_effort\":1."
+          "1,"
           "\"trap_list\":[{\"push\":1,\"statue\":0,\"col\":3,\"row\":2,"
           "\"facing\":\"s\",\"deep\":true}],\"requires\":[],"
           "\"fewest_moves_solution\":\"RIGHT*3 LEFT DOWN*2\","
@@ -160,6 +163,17 @@ static std::vector<ToolCase> tool_cases() {
          {"cannot read the words file /nonexistent/themes.txt"},
          {}},
         {"table_needs_its_words_file", "--table", 2, {"--table takes the words file"}, {}},
+        {"jobs_at_least_one", "--stats -j 0 " + known, 2, {"-j takes a number"}, {}},
+        {"fewest_pushes_best_first",
+         "--pushes --solution " + known,
+         0,
+         {known + ": solvable in 3 pushes, 9 moves (", " pruned, ", known + ": solution: "},
+         {}},
+        {"fewest_pushes_proves_a_dead_start",
+         "--pushes " + unsolvable,
+         1,
+         {unsolvable + ": unsolvable (1 positions, 1 pruned, "},
+         {}},
         {"missing_file_is_named",
          "/nonexistent/17.map " + known,
          2,
@@ -184,3 +198,22 @@ TEST_P(ToolTest, PrintsItsLinesAndEndsWithItsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, ToolTest, ::testing::ValuesIn(tool_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Rooms measured in parallel processes are printed in the order given, each line whole; the
+// first, a shipped room, takes far longer than the fixtures after it.
+TEST(ToolParallel, PrintsTheRoomsInTheirOrder) {
+    const std::vector<std::string> rooms = {std::string(PLINTH_SOURCE_DIR) + "/maps/08.map",
+                                            fixture("unsolvable.map"), fixture("deep_trap.map"),
+                                            fixture("known.map"), fixture("leave.map")};
+    std::string args = "--stats -j 3";
+    for (const std::string& room : rooms) args += " " + room;
+    const ToolRun run = run_check(args);
+    EXPECT_EQ(run.status, 1) << run.output;  // unsolvable.map
+    size_t at = 0;
+    for (const std::string& room : rooms) {
+        const size_t line = run.output.find(room + ": ", at);
+        ASSERT_NE(line, std::string::npos) << room << " out of order in\n" << run.output;
+        at = run.output.find('\n', line);
+    }
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 5) << run.output;
+}

@@ -8,11 +8,19 @@
 
 #include "room_rules.h"
 #include "room_words.h"
+#include "headless.h"
+#include "room_shape.h"
 #include "test_support.h"
+
+static void start_once() {
+    if (!screen) start_headless(STAND_IN_PICTURES);
+}
 
 // A room measured as complete and solvable with the given deep and plain traps.
 static MeasuredRoom room(int level, long deep, long plain) {
-    MeasuredRoom r{"maps/" + std::to_string(level) + ".map", level, RoomStats{}};
+    // Every room spans 15 rows by 20 columns, shows its exits and ends 5 moves after the press.
+    MeasuredRoom r{"maps/" + std::to_string(level) + ".map", level, RoomStats{},
+                   RoomShape{{}, 15, 20}, 5};
     r.stats.complete = r.stats.solvable = true;
     r.stats.fewest_moves = 40;
     for (long k = 0; k < deep + plain; ++k) r.stats.traps.push_back({1, 0, 1, 1, 'e', k < deep});
@@ -55,8 +63,49 @@ static const RuleCase rule_cases[] = {
          (*r)[13] = room(14, 4, 0);  // but no lower than room 12
      },
      "room 14 (maps/14.map) scores 12, not more than every room before room 13 (best 12)"},
-    {"a_long_room", [](std::vector<MeasuredRoom>* r) { (*r)[2].stats.fewest_moves = 81; },
-     "needs 81 moves; no room may need more than 80"},
+    {"find_effort_falls_twice",
+     [](std::vector<MeasuredRoom>* r) {
+         const double effort[10] = {2, 3, 4, 1.5, 6, 7, 8, 5, 10, 12};  // rooms 9 and 13 fall
+         for (int k = 0; k < 10; ++k) (*r)[5 + k].stats.find_effort = effort[k];
+     },
+     "the find efforts of rooms 6 to 15 fall more than once (6: 2.0, 7: 3.0, 8: 4.0, 9: 1.5"},
+    {"a_long_room", [](std::vector<MeasuredRoom>* r) { (*r)[2].stats.fewest_moves = 151; },
+     "needs 151 moves; no room may need more than 150"},
+    {"the_longest_room_allowed",
+     [](std::vector<MeasuredRoom>* r) { (*r)[14].stats.fewest_moves = 150; }, nullptr},
+    {"a_long_way_out", [](std::vector<MeasuredRoom>* r) { (*r)[11].moves_after_press = 13; },
+     "room 12 (maps/12.map) plays 13 moves after its switch is pressed; no room may play more "
+     "than 12"},
+    {"twelve_moves_out", [](std::vector<MeasuredRoom>* r) { (*r)[11].moves_after_press = 12; },
+     nullptr},
+    {"a_switch_never_pressed", [](std::vector<MeasuredRoom>* r) { (*r)[6].moves_after_press = -1; },
+     "room 7 (maps/7.map)'s fewest-moves solution never presses its switch"},
+    {"an_exit_in_the_open",
+     [](std::vector<MeasuredRoom>* r) {
+         (*r)[5].shape.exits_in_the_open = {{12, 7}};
+     },
+     "room 6 (maps/6.map) has a closed exit at row 7, column 12 with fewer than three walls"},
+    {"an_exit_in_the_open_before_room_6",
+     [](std::vector<MeasuredRoom>* r) {
+         (*r)[4].shape.exits_in_the_open = {{12, 7}};
+     },
+     nullptr},
+    {"a_speck_of_a_room",
+     [](std::vector<MeasuredRoom>* r) {
+         (*r)[8].shape = RoomShape{{}, 13, 23};
+     },
+     "room 9 (maps/9.map)'s open cells span 13 rows by 23 columns, 299 cells; from room 9 on a "
+     "room spans at least 300"},
+    {"a_quarter_of_the_screen",
+     [](std::vector<MeasuredRoom>* r) {
+         (*r)[8].shape = RoomShape{{}, 10, 30};
+     },
+     nullptr},
+    {"a_speck_before_room_9",
+     [](std::vector<MeasuredRoom>* r) {
+         (*r)[7].shape = RoomShape{{}, 5, 8};
+     },
+     nullptr},
     {"lost_by_walking", [](std::vector<MeasuredRoom>* r) { (*r)[3].stats.lost_by_walking = 2; },
      "room 4 (maps/4.map) can be lost by walking alone"},
     {"blood_beyond_an_edge", [](std::vector<MeasuredRoom>* r) { (*r)[4].stats.edge_deaths = 1; },
@@ -141,4 +190,79 @@ TEST(RoomClaims, EachClaimIsHeldToTheRequiredMechanics) {
     words.erase(8);
     EXPECT_EQ(contradicted_claims(rooms, words),
               std::vector<std::string>{"room 8 (maps/8.map) has no words"});
+}
+
+// A closed exit counts its wall neighbours across the edges too; a room without a switch has no
+// closed exit. Each room is drawn on floor ('0' pads every row), walls as '?'.
+struct ExitCase {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<std::pair<int, int>> in_the_open;  // (column, row)
+};
+
+static const ExitCase exit_cases[] = {
+    {"end_of_a_dead_end_passage", {"??????", "??:???", "??0???", "9G0r"}, {}},
+    {"in_the_middle_of_the_floor", {"", "  :", "", "9Gr"}, {{2, 1}}},
+    {"a_niche_of_the_left_edge_walled_across_it",
+     {"??????????????????????????????????????\?\?", ":??????????????????????????????????????\?",
+      "0??????????????????????????????????????\?", "09Gr"},
+     {}},
+    {"on_the_left_edge_with_floor_across_it",
+     {"??????????????????????????????????????\?\?", ":??????????????????????????????????????0",
+      "0??????????????????????????????????????\?", "09Gr"},
+     {{0, 1}}},
+    {"no_switch_no_closed_exit", {"", "  :", "", "9G"}, {}},
+};
+
+class ExitPlacementTest : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitPlacementTest, ListsTheClosedExitsWithFewerThanThreeWallsBeside) {
+    start_once();
+    std::vector<std::string> rows = GetParam().rows;
+    for (std::string& row : rows)
+        for (char& c : row)
+            if (c == ' ') c = '0';
+    const std::string path = write_fixture(std::string(GetParam().name) + ".map", room_text(rows));
+    const RoomShape shape = room_shape(path, 6);
+    std::vector<std::pair<int, int>> open;
+    for (const RoomCell& e : shape.exits_in_the_open) open.push_back({e.col, e.row});
+    EXPECT_EQ(open, GetParam().in_the_open);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ExitPlacementTest, ::testing::ValuesIn(exit_cases),
+                         [](const ::testing::TestParamInfo<ExitCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The span counts the rows and the columns that hold any cell but wall: floor, blood, statues,
+// the start, exits and cube quarters alike.
+TEST(RoomShape, CountsTheRowsAndColumnsThatHoldAnOpenCell) {
+    start_once();
+    std::vector<std::string> rows(30, std::string(40, '?'));
+    rows[2].replace(5, 5, "9Gr0s");
+    rows[3].replace(5, 3, "0:0");
+    rows[29][39] = '0';
+    const RoomShape shape = room_shape(write_fixture("span.map", room_text(rows)), 9);
+    EXPECT_EQ(shape.open_rows, 3);
+    EXPECT_EQ(shape.open_cols, 6);
+}
+
+// Moves after the press are counted from the frame after which the switch is pressed.
+TEST(RoomShape, CountsTheMovesLeftOnceTheSwitchIsPressed) {
+    start_once();
+    const std::string with_switch = write_fixture("after.map", room_text({"9G0r000:"}));
+    const std::string without = write_fixture("no_switch.map", room_text({"9000:"}));
+    std::vector<KeyFrame> frames;
+    std::string error;
+    struct Case {
+        std::string room, script;
+        long after;
+    };
+    for (const Case& c : {Case{with_switch, "RIGHT*7", 5}, Case{with_switch, "RIGHT*2", 0},
+                          Case{with_switch, "RIGHT", -1}, Case{without, "RIGHT*4", 0}}) {
+        SCOPED_TRACE(c.script);
+        frames.clear();
+        ASSERT_TRUE(parse_key_script(c.script, &frames, &error)) << error;
+        EXPECT_EQ(moves_after_press(c.room, 6, frames), c.after);
+    }
 }

@@ -49,8 +49,8 @@ static const StatsCase stats_cases[] = {
     {"plain_trap.map", 1, 7, 2, 2, 7, 1, 0, 0, 0, 0},
     // The only way out is the cube quarter below the start. A step onto it while the switch is
     // up is no finish, and once left it is floor: standing on it, and standing at either cell
-    // beside it once it has gone, are the three positions lost by walking.
-    {"walk_lost.map", 1, 7, 2, 2, 7, 0, 0, 3, 0, USE_CUBE_FINISH},
+    // beside it once it has gone, are one region, the one position lost by walking.
+    {"walk_lost.map", 1, 7, 2, 2, 7, 0, 0, 1, 0, USE_CUBE_FINISH},
     // A wall splits the corridor: statue and player reach the switch across the right edge.
     {"wrap.map", 1, 20, 15, 15, 20, 0, 0, 0, 0, USE_PLAYER_WRAP | USE_STATUE_WRAP},
     // In room 10 column 39 leads to column 20, beside the exit.
@@ -131,6 +131,22 @@ TEST(StatsSolutions, EachSolutionFinishesTheRoomInItsLastFrameWithItsPushes) {
     }
 }
 
+// The model player's effort: exactly one push after another where every push is forced, more
+// where a push that it may take instead loses the room, the same from one run to the next, and
+// nothing to find where nothing needs finding.
+TEST(StatsFindEffort, GrowsWhereTheNaturalPushesLeadAstray) {
+    start_once();
+    const RoomStats forced = room_stats(fixture_path("natural.map"), 1, LIMIT);
+    const RoomStats trap = room_stats(fixture_path("plain_trap.map"), 1, LIMIT);
+    ASSERT_TRUE(forced.solvable);
+    ASSERT_TRUE(trap.solvable);
+    EXPECT_DOUBLE_EQ(forced.find_effort, 1.0);
+    EXPECT_GT(trap.find_effort, 1.0);
+    EXPECT_DOUBLE_EQ(room_stats(fixture_path("plain_trap.map"), 1, LIMIT).find_effort,
+                     trap.find_effort);
+    EXPECT_DOUBLE_EQ(room_stats(fixture_path("edge_blood.map"), 1, LIMIT).find_effort, 0.0);
+}
+
 TEST(StatsTraps, TheDeepTrapIsThePushDownIntoThePocket) {
     start_once();
     const RoomStats s = room_stats(fixture_path("deep_trap.map"), 1, LIMIT);
@@ -154,8 +170,9 @@ TEST(StatsGraph, EveryMoveMatchesTheWholeMapRestoreAndEncode) {
     };
     std::vector<Room> rooms;
     for (const StatsCase& c : stats_cases) rooms.push_back({fixture_path(c.room), c.level});
-    // Shipped rooms with statues across edges, cubes walked away and room 10's edge.
-    for (const char* shipped : {"07", "10", "13", "15"})
+    // Shipped rooms with blood that stops statues, statues across edges, room 10's edge and cubes
+    // walked away.
+    for (const char* shipped : {"06", "09", "10", "11"})
         rooms.push_back(
             {std::string(PLINTH_SOURCE_DIR) + "/maps/" + shipped + ".map", std::stoi(shipped)});
     for (const Room& r : rooms) {

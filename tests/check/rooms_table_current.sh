@@ -1,11 +1,13 @@
 #!/bin/sh
-# docs/rooms.md must be what `plinth-check --table` makes of the shipped rooms today; when it is
+# docs/rooms.md must be what `plinth-check --table` makes of the shipped rooms today, with the
+# blind panel's figures after it (design/panel/panel_table.py); when it is
 # not, the difference is printed and `cmake --build <dir> --target rooms_table` remakes it.
 check="$1"
 root="$2"
 made=$(mktemp)
 trap 'rm -f "$made"' EXIT
-"$check" --table "$root/drafts/themes.txt" "$root"/maps/[0-9][0-9].map >"$made" 2>/dev/null || {
+{ "$check" --table "$root/drafts/themes.txt" "$root"/maps/[0-9][0-9].map &&
+    python3 "$root/design/panel/panel_table.py" "$check" "$root"; } >"$made" 2>/dev/null || {
     echo "plinth-check could not make the table"
     exit 1
 }

@@ -17,3 +17,19 @@ using LoneStatueCache = std::map<std::string, std::vector<uint8_t>>;
 // Whether statue i of position z, alone in the room as z has it, can be pushed onto the switch
 // so that the switch is pressed. Needs the level state free to change (the caller restores it).
 bool lone_statue_reaches_switch(const RoomGraph& graph, uint32_t z, int i, LoneStatueCache* cache);
+// The same for the position in the level state, with the player free to stand on every cell
+// marked in player_cells.
+bool lone_statue_reaches_switch_here(const RoomBase& base, const std::vector<uint8_t>& player_cells,
+                                     int i, LoneStatueCache* cache);
+
+// Never: the pushes of a statue that cannot reach the switch.
+constexpr uint8_t LONE_NEVER = 255;
+// For each cell, the fewest pushes that bring a statue alone on that cell of `room` (no statue
+// nor player in it) onto the switch cell, the player free to stand on every cell marked in
+// player_cells; LONE_NEVER where none do (or above 254). Each push is played by the game's frame.
+// A statue needs at least as many pushes with the other statues in the room, which can only stand
+// in its way: a lower bound for the fewest pushes, and LONE_NEVER for every statue a proof that
+// the switch can no longer be pressed.
+std::vector<uint8_t> lone_pushes_to_switch(const RoomBase& base,
+                                           const std::vector<uint8_t>& player_cells,
+                                           const TileMap& room);

@@ -7,20 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "move_uses.h"
 #include "position_code.h"
 #include "position_store.h"
-
-// What a move makes use of, as bits of RoomGraph::uses.
-enum MoveUse : uint8_t {
-    USE_PUSH = 1,           // a statue moved or left
-    USE_PLAYER_WRAP = 2,    // the player stepped across an edge of the room
-    USE_STATUE_WRAP = 4,    // a statue crossed an edge
-    USE_STATUE_LEAVES = 8,  // a statue left the room through an open exit
-    USE_CUBE_FINISH = 16,   // the room was finished by walking into a cube quarter
-    USE_CUBE_WALKED = 32,   // the player stepped onto a cube quarter, which vanishes once left
-    USE_EDGE_RULE = 64,     // room 10's right-edge rule changed where the player went
-    USE_BLOOD_STOP = 128,   // blood stopped a pushed statue, and the position still changed
-};
 
 // Outcomes of a move that are no position.
 constexpr uint32_t MOVE_NOWHERE = UINT32_MAX;       // nothing changed, or the player died

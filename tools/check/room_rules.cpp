@@ -5,12 +5,18 @@
 #include "level/level.h"
 
 // From room 6 on every room has a deep trap, from room 9 on three; rooms 13 to 15 are the
-// hardest; no room needs more than 80 moves.
+// hardest; no room needs more than 150 moves, nor more than 12 once its switch is pressed. From
+// room 6 on a closed exit stands where the outline shows it; from room 9 on the rows and columns
+// that hold the room's open cells span a quarter of the screen's 1,200 cells.
 constexpr int FIRST_TRAPPED_ROOM = 6;
 constexpr int FIRST_HARD_ROOM = 9;
 constexpr long HARD_ROOM_DEEP_TRAPS = 3;
 constexpr int FIRST_HARDEST_ROOM = 13;
-constexpr long MOST_MOVES = 80;
+constexpr long MOST_MOVES = 150;
+constexpr long MOST_MOVES_AFTER_PRESS = 12;
+constexpr int FIRST_SHOWN_EXIT_ROOM = 6;
+constexpr int FIRST_WIDE_ROOM = 9;
+constexpr long LEAST_SPAN = 300;
 
 long difficulty_score(const RoomStats& s) {
     return 3 * s.deep_traps + (static_cast<long>(s.traps.size()) - s.deep_traps);
@@ -59,10 +65,10 @@ std::vector<std::string> contradicted_claims(const std::vector<MeasuredRoom>& ro
 }
 
 // Whether the scores rise (never fall) once at most one room, the breather, is left out.
-static bool rising_but_one(const std::vector<long>& scores, size_t* breather) {
+static bool rising_but_one(const std::vector<double>& scores, size_t* breather) {
     for (size_t skip = 0; skip <= scores.size(); ++skip) {
         bool rising = true;
-        long best = -1;
+        double best = -1;
         for (size_t k = 0; k < scores.size() && rising; ++k) {
             if (k == skip) continue;
             rising = scores[k] >= best;
@@ -74,6 +80,18 @@ static bool rising_but_one(const std::vector<long>& scores, size_t* breather) {
         }
     }
     return false;
+}
+
+// "6: 12, 7: 15, ..." for the rooms' figures.
+static std::string level_list(const std::vector<int>& levels, const std::vector<double>& figures,
+                              const char* format) {
+    std::string list;
+    for (size_t k = 0; k < figures.size(); ++k) {
+        char figure[32];
+        snprintf(figure, sizeof figure, format, figures[k]);
+        list += (k ? ", " : "") + std::to_string(levels[k]) + ": " + figure;
+    }
+    return list;
 }
 
 std::vector<std::string> broken_rules(const std::vector<MeasuredRoom>& rooms,
@@ -100,6 +118,25 @@ std::vector<std::string> broken_rules(const std::vector<MeasuredRoom>& rooms,
         if (s.fewest_moves > MOST_MOVES)
             broken.push_back(name + " needs " + std::to_string(s.fewest_moves) +
                              " moves; no room may need more than " + std::to_string(MOST_MOVES));
+        if (r.moves_after_press > MOST_MOVES_AFTER_PRESS)
+            broken.push_back(name + " plays " + std::to_string(r.moves_after_press) +
+                             " moves after its switch is pressed; no room may play more than " +
+                             std::to_string(MOST_MOVES_AFTER_PRESS));
+        if (r.moves_after_press < 0)
+            broken.push_back(name + "'s fewest-moves solution never presses its switch");
+        if (r.level >= FIRST_SHOWN_EXIT_ROOM)
+            for (const RoomCell& e : r.shape.exits_in_the_open)
+                broken.push_back(name + " has a closed exit at row " + std::to_string(e.row) +
+                                 ", column " + std::to_string(e.col) +
+                                 " with fewer than three walls beside it; an exit stands at the "
+                                 "end of a dead-end passage or in a niche of the outline");
+        const long span = static_cast<long>(r.shape.open_rows) * r.shape.open_cols;
+        if (r.level >= FIRST_WIDE_ROOM && span < LEAST_SPAN)
+            broken.push_back(name + "'s open cells span " + std::to_string(r.shape.open_rows) +
+                             " rows by " + std::to_string(r.shape.open_cols) + " columns, " +
+                             std::to_string(span) + " cells; from room " +
+                             std::to_string(FIRST_WIDE_ROOM) + " on a room spans at least " +
+                             std::to_string(LEAST_SPAN));
         if (s.lost_by_walking > 0 && !has_tag(words, r.level, LOST_BY_WALKING_TAG))
             broken.push_back(name + " can be lost by walking alone (" +
                              std::to_string(s.lost_by_walking) + " dead positions without a push)");
@@ -108,26 +145,26 @@ std::vector<std::string> broken_rules(const std::vector<MeasuredRoom>& rooms,
                              " blood cells that a step across an edge lands on");
     }
     // The rise through rooms 6 to 15, and rooms 13 to 15 above every room before them.
-    std::vector<long> scores;
+    std::vector<double> scores, efforts;
     std::vector<int> levels;
     long before_hardest = -1;
     for (const auto& [level, r] : by_level) {
         if (!r->stats.complete || !r->stats.solvable) continue;
         const long score = difficulty_score(r->stats);
         if (level >= FIRST_TRAPPED_ROOM) {
-            scores.push_back(score);
+            scores.push_back(static_cast<double>(score));
+            efforts.push_back(r->stats.find_effort);
             levels.push_back(level);
         }
         if (level < FIRST_HARDEST_ROOM) before_hardest = std::max(before_hardest, score);
     }
     size_t breather = 0;
-    if (!rising_but_one(scores, &breather)) {
-        std::string list;
-        for (size_t k = 0; k < scores.size(); ++k)
-            list += (k ? ", " : "") + std::to_string(levels[k]) + ": " + std::to_string(scores[k]);
-        broken.push_back("the difficulty scores of rooms 6 to 15 fall more than once (" + list +
-                         ")");
-    }
+    if (!rising_but_one(scores, &breather))
+        broken.push_back("the difficulty scores of rooms 6 to 15 fall more than once (" +
+                         level_list(levels, scores, "%.0f") + ")");
+    if (!rising_but_one(efforts, &breather))
+        broken.push_back("the find efforts of rooms 6 to 15 fall more than once (" +
+                         level_list(levels, efforts, "%.1f") + ")");
     for (const auto& [level, r] : by_level)
         if (level >= FIRST_HARDEST_ROOM && r->stats.complete && r->stats.solvable &&
             difficulty_score(r->stats) <= before_hardest)

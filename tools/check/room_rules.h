@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "room_shape.h"
 #include "room_stats.h"
 #include "room_words.h"
 
@@ -14,6 +15,8 @@ struct MeasuredRoom {
     std::string path;
     int level;
     RoomStats stats;
+    RoomShape shape;
+    long moves_after_press;  // on the fewest-moves solution (see room_shape.h)
 };
 
 // The combined difficulty score: three for each deep trap and one for each other trap.

@@ -9,6 +9,7 @@
 
 #include "level/level.h"
 #include "lone_statue.h"
+#include "push_order.h"
 #include "room_play.h"
 #include "rules/rules.h"
 
@@ -21,6 +22,12 @@ const std::array<Mechanic, 7> mechanics = {{
     {USE_EDGE_RULE, "edge rule", "edge_rule"},
     {USE_BLOOD_STOP, "blood stops statue", "blood_stops_statue"},
 }};
+
+uint64_t way_cost(bool by_pushes, int walk, bool push) {
+    const uint64_t moves = static_cast<uint64_t>(walk) + 1;
+    if (by_pushes) return (push ? uint64_t{1} << 32 : 0) + moves;
+    return (moves << 32) + (push ? 1 : 0);
+}
 
 double dead_share(const RoomStats& s) {
     return s.positions ? static_cast<double>(s.dead) / static_cast<double>(s.positions) : 0.0;
@@ -117,48 +124,51 @@ static Way way_to(const std::vector<uint32_t>& parent, const std::vector<uint8_t
     return w;
 }
 
-// The positions are stored in breadth-first order, so the first that can finish is nearest.
-static bool fewest_moves_way(const RoomGraph& g, Way* w) {
-    for (uint32_t i = 0; i < position_count(g.store); ++i)
-        for (int m = 0; m < ARROW_MOVES; ++m)
-            if (g.next[4 * static_cast<size_t>(i) + m] == MOVE_FINISHES) {
-                *w = way_to(g.store.parent, g.store.move, i, m);
-                return true;
-            }
-    return false;
-}
-
-// Fewest pushes, and among those the fewest moves: Dijkstra on (pushes, moves).
-static bool fewest_pushes_way(const RoomGraph& g, Way* w) {
+// The cheapest way to finish by the cost of each move (see way_cost), and among the cheapest the
+// one whose pushes come first (push_order.h): Dijkstra over the positions.
+static bool cheapest_way(const RoomGraph& g, bool by_pushes, Way* w) {
     const size_t n = position_count(g.store);
     constexpr uint64_t UNSEEN = UINT64_MAX;
     std::vector<uint64_t> cost(n, UNSEEN);
-    std::vector<uint32_t> parent(n, 0);
+    std::vector<uint32_t> parent(n, 0), record(n, NO_PUSHES);
     std::vector<uint8_t> move(n, 0);
+    PushRecords records;
     using Entry = std::pair<uint64_t, uint32_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
     cost[0] = 0;
     queue.push({0, 0});
     uint64_t best = UNSEEN;
-    uint32_t best_at = 0;
+    uint32_t best_at = 0, best_record = NO_PUSHES;
     int best_move = 0;
     while (!queue.empty()) {
         const auto [c, i] = queue.top();
         queue.pop();
         if (c != cost[i] || c >= best) continue;
+        int col, row;
+        player_of_code(code_of(g.store, i), &col, &row);
         for (int m = 0; m < ARROW_MOVES; ++m) {
             const size_t e = 4 * static_cast<size_t>(i) + m;
-            const uint64_t step = (g.uses[e] & USE_PUSH) ? (uint64_t{1} << 32) + 1 : 1;
             const uint32_t to = g.next[e];
-            if (to == MOVE_FINISHES && c + step < best) {
-                best = c + step;
-                best_at = i;
-                best_move = m;
-            } else if (is_position(to) && c + step < cost[to]) {
-                cost[to] = c + step;
+            if (!is_position(to) && to != MOVE_FINISHES) continue;
+            const bool push = g.uses[e] & USE_PUSH;
+            const uint64_t to_cost = c + way_cost(by_pushes, 0, push);
+            if (to_cost > best || (is_position(to) && to_cost > cost[to])) continue;
+            const uint32_t to_record =
+                push ? add_push(&records, record[i], push_label(row * ROOM_COLS + col, m))
+                     : record[i];
+            if (to == MOVE_FINISHES) {
+                if (to_cost < best || pushes_before(records, to_record, best_record)) {
+                    best = to_cost;
+                    best_at = i;
+                    best_move = m;
+                    best_record = to_record;
+                }
+            } else if (to_cost < cost[to] || pushes_before(records, to_record, record[to])) {
+                if (to_cost < cost[to]) queue.push({to_cost, to});
+                cost[to] = to_cost;
                 parent[to] = i;
                 move[to] = static_cast<uint8_t>(m);
-                queue.push({c + step, to});
+                record[to] = to_record;
             }
         }
     }
@@ -212,25 +222,75 @@ static void find_traps(const RoomGraph& g, const Way& w, const std::vector<uint8
     }
 }
 
-RoomStats room_stats(const std::string& room_path, int room_level, long max_positions,
-                     uint64_t pool_limit) {
+// Whether move e only walked the player: nothing else changed, and the step back undoes it (a
+// player on an open exit cannot step back onto it).
+static bool walk_only(const RoomGraph& g, size_t e) {
+    constexpr uint8_t CHANGES = USE_PUSH | USE_CUBE_WALKED | USE_EDGE_RULE | USE_BLOOD_STOP;
+    const uint32_t from = static_cast<uint32_t>(e / 4), to = g.next[e];
+    if (!is_position(to) || (g.uses[e] & CHANGES)) return false;
+    const uint8_t* x = code_of(g.store, from);
+    const uint8_t* y = code_of(g.store, to);
+    if (x[2] != y[2] || !same_statues(g.base, x, y)) return false;
+    int col, row;
+    player_of_code(x, &col, &row);
+    const bool open = has_switch == 0 || switch_of_code(x);
+    return !(open && g.base.stamped_map[row][col] == TILE_EXIT);
+}
+
+// The position at the level of pushes that each position belongs to: the positions joined by
+// walks, numbered from 0 in the order of their first position.
+static std::vector<uint32_t> push_level_positions(const RoomGraph& g, long* count) {
+    const size_t n = position_count(g.store);
+    std::vector<uint32_t> root(n);
+    for (size_t i = 0; i < n; ++i) root[i] = static_cast<uint32_t>(i);
+    auto find = [&](uint32_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    for (size_t e = 0; e < g.next.size(); ++e)
+        if (walk_only(g, e)) {
+            const uint32_t a = find(static_cast<uint32_t>(e / 4)), b = find(g.next[e]);
+            if (a != b) root[std::max(a, b)] = std::min(a, b);
+        }
+    std::vector<uint32_t> number(n);
+    *count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t r = find(static_cast<uint32_t>(i));
+        number[i] = r == i ? static_cast<uint32_t>((*count)++) : number[r];
+    }
+    return number;
+}
+
+RoomStats exact_move_stats(const std::string& room_path, int room_level, long max_positions,
+                           uint64_t pool_limit) {
     const auto began = std::chrono::steady_clock::now();
     RoomStats s{};
     RoomGraph g;
     explore_room(room_path, room_level, max_positions, &g, pool_limit);
     s.complete = g.complete;
     s.pool_full = g.pool_full;
-    s.positions = static_cast<long>(position_count(g.store));
+    s.positions = s.move_positions = static_cast<long>(position_count(g.store));
     for (uint8_t b : g.edge_blood) s.edge_deaths += b;
     if (g.complete) {
+        const std::vector<uint32_t> number = push_level_positions(g, &s.positions);
         const std::vector<uint8_t> alive = alive_positions(g);
-        for (uint8_t a : alive) s.dead += a ? 0 : 1;
+        std::vector<uint8_t> counted(static_cast<size_t>(s.positions), 0);
+        for (size_t i = 0; i < alive.size(); ++i)
+            if (!alive[i] && !counted[number[i]]) {
+                counted[number[i]] = 1;
+                ++s.dead;
+            }
         std::vector<uint8_t> seen(alive.size(), 0);
-        for (uint32_t i : closure(g, 0, USE_PUSH, &seen)) s.lost_by_walking += alive[i] ? 0 : 1;
+        std::fill(counted.begin(), counted.end(), 0);
+        for (uint32_t i : closure(g, 0, USE_PUSH, &seen))
+            if (!alive[i] && !counted[number[i]]) {
+                counted[number[i]] = 1;
+                ++s.lost_by_walking;
+            }
         Way by_moves, by_pushes;
-        s.solvable = fewest_moves_way(g, &by_moves);
+        s.solvable = cheapest_way(g, false, &by_moves);
         if (s.solvable) {
-            fewest_pushes_way(g, &by_pushes);
+            cheapest_way(g, true, &by_pushes);
             s.fewest_moves = static_cast<long>(by_moves.moves.size());
             s.pushes_of_fewest_moves = pushes_on(g, by_moves);
             s.fewest_moves_solution = keys_of(by_moves);

@@ -32,7 +32,8 @@ struct RoomStats {
     bool complete;   // the whole graph was explored; otherwise no figure below holds
     bool pool_full;  // incomplete because the position pool was full
     bool solvable;
-    long positions;
+    long positions;       // at the level of pushes: a position for each region of the player
+    long move_positions;  // one for each cell of the player (the move-level search), or 0
     long fewest_moves, pushes_of_fewest_moves;
     std::vector<KeyFrame> fewest_moves_solution;
     long fewest_pushes, moves_of_fewest_pushes;
@@ -42,15 +43,25 @@ struct RoomStats {
     long edge_deaths;      // blood cells that a step across an edge lands on
     std::vector<Trap> traps;
     long deep_traps;
-    uint8_t required;  // MoveUse bits of the mechanics required
+    uint8_t required;    // MoveUse bits of the mechanics required
+    double find_effort;  // how hard the solution is to find (find_effort.h)
     double seconds;
 };
 
-// A room's whole graph takes about 100 bytes a position: 8 million stay within 1 GiB.
+// A room's whole move-level graph takes about 100 bytes a position: 8 million stay within 1 GiB.
 constexpr long STATS_MAX_POSITIONS = 8000000;
 
-// Explores the room and measures it. The level state is left at the room's start.
+// Explores the room at the level of pushes and measures it, wide layers of the graph in
+// `workers` processes at once. The level state is left at the room's start.
 RoomStats room_stats(const std::string& room_path, int room_level, long max_positions,
-                     uint64_t pool_limit = POOL_LIMIT);
+                     uint64_t pool_limit = POOL_LIMIT, int workers = 1);
+// The same measured over the graph of single moves (slower; the reference that the push-level
+// figures are held to). Its positions are counted at the level of pushes as well: the moves
+// that only walk the player join positions into one.
+RoomStats exact_move_stats(const std::string& room_path, int room_level, long max_positions,
+                           uint64_t pool_limit = POOL_LIMIT);
+// What a walk of `walk` moves and one more move (a push or not) add to the cost of a way: for the
+// fewest moves, moves and then pushes; for the fewest pushes, pushes and then moves.
+uint64_t way_cost(bool by_pushes, int walk, bool push);
 // The share of dead positions, 0 to 1.
 double dead_share(const RoomStats& s);

@@ -29,10 +29,10 @@ std::string stats_line(const std::string& room, const RoomStats& s) {
     return format(
         "%s: stats: fewest moves %ld (%ld pushes), fewest pushes %ld (%ld moves), %ld positions, "
         "dead %.1f%%, lost by walking %ld, traps %zu, deep traps %ld, edge deaths %ld, "
-        "requires %s (%.2f s)",
+        "find effort %.1f, requires %s (%.2f s)",
         p, s.fewest_moves, s.pushes_of_fewest_moves, s.fewest_pushes, s.moves_of_fewest_pushes,
         s.positions, 100.0 * dead_share(s), s.lost_by_walking, s.traps.size(), s.deep_traps,
-        s.edge_deaths, required_names(s.required).c_str(), s.seconds);
+        s.edge_deaths, s.find_effort, required_names(s.required).c_str(), s.seconds);
 }
 
 // Room paths are the user's: quotes, backslashes and control characters escaped.
@@ -61,9 +61,10 @@ std::string stats_json(const std::string& room, int level, const RoomStats& s,
             ",\"fewest_moves\":%ld,\"pushes_of_fewest_moves\":%ld,\"fewest_pushes\":%ld,"
             "\"moves_of_fewest_pushes\":%ld,\"dead\":%ld,\"dead_share\":%.4f,"
             "\"lost_by_walking\":%ld,\"edge_deaths\":%ld,\"traps\":%zu,"
-            "\"deep_traps\":%ld,\"trap_list\":[",
+            "\"deep_traps\":%ld,\"find_effort\":%.1f,\"trap_list\":[",
             s.fewest_moves, s.pushes_of_fewest_moves, s.fewest_pushes, s.moves_of_fewest_pushes,
-            s.dead, dead_share(s), s.lost_by_walking, s.edge_deaths, s.traps.size(), s.deep_traps);
+            s.dead, dead_share(s), s.lost_by_walking, s.edge_deaths, s.traps.size(), s.deep_traps,
+            s.find_effort);
         for (size_t k = 0; k < s.traps.size(); ++k) {
             const Trap& t = s.traps[k];
             j += format(

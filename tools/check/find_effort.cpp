@@ -1,0 +1,80 @@
+#include "find_effort.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+// The distance that a player sees between a cell and the switch: rows and columns apart, each
+// the shorter way round the room.
+static int seen_distance(int col, int row) {
+    const int dc = std::abs(col - switch_col), dr = std::abs(row - switch_row);
+    return std::min(dc, ROOM_COLS - dc) + std::min(dr, ROOM_ROWS - dr);
+}
+
+static bool finishes_from(const PushGraph& g, uint32_t i) {
+    for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k)
+        if (g.edges[k].to == EDGE_FINISHES) return true;
+    return false;
+}
+
+// How much more the player likes a push than another: a push that brings its statue nearer the
+// switch, while the switch is up, is the natural one.
+static int liking(const PushGraph& g, uint32_t from, uint32_t to) {
+    const uint8_t* a = code_of(g.store, from);
+    const uint8_t* b = code_of(g.store, to);
+    if (has_switch == 0 || switch_of_code(a)) return 1;
+    if (switch_of_code(b)) return 8;
+    for (int s = 0; s < g.base.statue_count; ++s) {
+        int ca, ra, cb, rb;
+        statue_of_code(a, s, &ca, &ra);
+        statue_of_code(b, s, &cb, &rb);
+        if (ca == cb && ra == rb) continue;
+        if (rb == STATUE_GONE_ROW) return 1;
+        return seen_distance(cb, rb) < seen_distance(ca, ra) ? 4 : 1;
+    }
+    return 1;
+}
+
+double find_effort(const PushGraph& g, const std::vector<uint8_t>& alive, long fewest_pushes) {
+    const size_t n = position_count(g.store);
+    if (n == 0 || !alive[0]) return 0;
+    constexpr int PLAYERS = 200, ATTEMPTS = 2000;
+    const long steps_per_attempt = 3 * std::max(1L, fewest_pushes) + 10;
+    std::mt19937 random(12345);
+    std::vector<uint32_t> visited_in(n, UINT32_MAX);
+    uint32_t attempt_id = 0;
+    std::vector<uint32_t> choices;
+    std::vector<int> weights;
+    double total = 0;
+    for (int p = 0; p < PLAYERS; ++p) {
+        long pushes = 0;
+        bool done = false;
+        for (int a = 0; a < ATTEMPTS && !done; ++a) {
+            ++attempt_id;
+            uint32_t i = 0;
+            visited_in[i] = attempt_id;
+            for (long step = 0; step < steps_per_attempt; ++step) {
+                if (finishes_from(g, i)) {
+                    done = true;
+                    break;
+                }
+                choices.clear();
+                weights.clear();
+                for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k) {
+                    const uint32_t to = g.edges[k].to;
+                    if (to == EDGE_FINISHES || to == i || visited_in[to] == attempt_id) continue;
+                    choices.push_back(to);
+                    weights.push_back(liking(g, i, to));
+                }
+                if (choices.empty()) break;
+                std::discrete_distribution<int> pick(weights.begin(), weights.end());
+                i = choices[pick(random)];
+                visited_in[i] = attempt_id;
+                ++pushes;
+                if (!alive[i]) break;  // the player sees the loss and starts again
+            }
+        }
+        total += pushes;
+    }
+    return total / PLAYERS / std::max(1L, fewest_pushes);
+}
