@@ -1,11 +1,16 @@
-// How hard a room's solution is to find, by a model of a player: one who looks first at the
-// pushes that bring a statue nearest the switch as the picture shows it (across the edges too),
-// and among those at the ways with fewer pushes. The figure is the number of positions that
-// player weighs before it meets a way out, as a multiple of the fewest pushes: near 1 where the
-// natural pushes are the solution, far above where they lead astray.
+// How hard a room's solution is to find, by a model of a player who knows only what it sees: it
+// takes one push after another, at random but liking best the pushes that bring a statue nearer
+// the switch as the picture shows it (across the edges too), never goes back to a position met
+// since its last start, and starts the room again once it has lost. The figure is the mean
+// number of pushes that such players make before they are out, as a multiple of the fewest
+// pushes: 1 where every push is forced, far above where the natural pushes lead astray.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "push_graph.h"
 
-// The player's search over the room's whole graph of pushes; 0 where the room cannot be finished.
+// The players' mean pushes over the room's whole graph of pushes (alive: 1 for each node from
+// which the room can still be finished), divided by fewest_pushes; 0 where the start is dead.
 double find_effort(const PushGraph& graph, const std::vector<uint8_t>& alive, long fewest_pushes);

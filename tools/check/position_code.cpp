@@ -223,3 +223,13 @@ void statue_of_code(const uint8_t* code, int i, int* col, int* row) {
 bool switch_of_code(const uint8_t* code) {
     return code[2] & 1;
 }
+
+int first_moved_statue(const RoomBase& base, const uint8_t* a, const uint8_t* b) {
+    for (int i = 0; i < base.statue_count; ++i) {
+        int a_col, a_row, b_col, b_row;
+        statue_of_code(a, i, &a_col, &a_row);
+        statue_of_code(b, i, &b_col, &b_row);
+        if (a_col != b_col || a_row != b_row) return i;
+    }
+    return -1;
+}

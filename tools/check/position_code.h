@@ -52,6 +52,9 @@ void encode_tracked(const RoomBase& base, TrackedCells* tracked, std::vector<uin
 int reward_flags_of(const uint8_t* code);
 // Whether two codes of the room hold the same statue entries: a step between them pushed none.
 bool same_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b);
+// The first statue whose entry differs between two codes of the room (the one a push moved), or
+// -1 where none does.
+int first_moved_statue(const RoomBase& base, const uint8_t* a, const uint8_t* b);
 // The player's cell in a code.
 void player_of_code(const uint8_t* code, int* col, int* row);
 // Statue i's cell in a code; its row is STATUE_GONE_ROW once it has left.

@@ -168,17 +168,6 @@ static std::vector<KeyFrame> play_out(const PushGraph& g, PushWay* way) {
     return keys;
 }
 
-// The statue that an edge from node `from` to `to` moved: the first whose entry differs.
-static int pushed_statue(const PushGraph& g, uint32_t from, uint32_t to) {
-    for (int i = 0; i < g.base.statue_count; ++i) {
-        int a_col, a_row, b_col, b_row;
-        statue_of_code(code_of(g.store, from), i, &a_col, &a_row);
-        statue_of_code(code_of(g.store, to), i, &b_col, &b_row);
-        if (a_col != b_col || a_row != b_row) return i;
-    }
-    return -1;
-}
-
 // As the move-level find_traps: beside each push of the way, every push from a node that the
 // player reaches without pushing since the push before, not yet dead, into a dead node.
 static void find_traps(const PushGraph& g, const PushWay& w, const std::vector<uint8_t>& alive,
@@ -198,7 +187,7 @@ static void find_traps(const PushGraph& g, const PushWay& w, const std::vector<u
                 const PushEdge& edge = g.edges[e];
                 const uint32_t z = edge.to;
                 if (!is_node(z) || !(edge.uses & USE_PUSH) || alive[z]) continue;
-                const int i = pushed_statue(g, x, z);
+                const int i = first_moved_statue(g.base, code_of(g.store, x), code_of(g.store, z));
                 int col, row;
                 statue_of_code(code_of(g.store, x), i, &col, &row);
                 if (!met.insert({i, col, row, edge.move}).second) continue;

@@ -177,17 +177,6 @@ static bool cheapest_way(const RoomGraph& g, bool by_pushes, Way* w) {
     return true;
 }
 
-// The statue that a push from position `from` to `to` moved: the first whose entry differs.
-static int pushed_statue(const RoomGraph& g, uint32_t from, uint32_t to) {
-    for (int i = 0; i < g.base.statue_count; ++i) {
-        int a_col, a_row, b_col, b_row;
-        statue_of_code(code_of(g.store, from), i, &a_col, &a_row);
-        statue_of_code(code_of(g.store, to), i, &b_col, &b_row);
-        if (a_col != b_col || a_row != b_row) return i;
-    }
-    return -1;
-}
-
 // Beside each push of the way: every push that could be made instead, from wherever the player
 // can walk since the push before without having lost already, that leaves a dead position. Each
 // wrong push (statue, cell and direction) is counted once, where it is met first.
@@ -207,7 +196,7 @@ static void find_traps(const RoomGraph& g, const Way& w, const std::vector<uint8
                 const size_t e = 4 * static_cast<size_t>(x) + m;
                 const uint32_t z = g.next[e];
                 if (!is_position(z) || !(g.uses[e] & USE_PUSH) || alive[z]) continue;
-                const int i = pushed_statue(g, x, z);
+                const int i = first_moved_statue(g.base, code_of(g.store, x), code_of(g.store, z));
                 int col, row;
                 statue_of_code(code_of(g.store, x), i, &col, &row);
                 if (!met.insert({i, col, row, m}).second) continue;
