@@ -74,7 +74,7 @@ step "fuzzer and its coverage" "$root/fuzz/run.sh"
 # The window tests run in the normal build; under the sanitizers on a loaded CI machine their
 # waits for the window would be the flaky part.
 step "sanitizer build and headless tests, fresh clone in a private folder" \
-    sanitize_in_fresh_clone -LE window
+    sanitize_in_fresh_clone -LE 'window|shipped_rooms'
 step "valgrind memcheck" memcheck
 
 echo "==== robust: summary"

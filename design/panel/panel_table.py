@@ -26,10 +26,10 @@ time on the reference room; the rating is 1 (trivial) to 5 (very hard).
 
 | Room | Find effort | Panel | Solvers | Median rating | Median time (× reference) | First attempts failed | Solved within 8 |
 |------|-------------|-------|---------|---------------|---------------------------|-----------------------|-----------------|""")
-for level in range(6, 16):
-    path = "%s/maps/%02d.map" % (root, level)
-    out = subprocess.run([check, "--json", path], capture_output=True, text=True).stdout
-    effort = json.loads(out.splitlines()[0]).get("find_effort", 0.0)
+paths = ["%s/maps/%02d.map" % (root, level) for level in range(6, 16)]
+out = subprocess.run([check, "--json"] + paths, capture_output=True, text=True).stdout
+efforts = [json.loads(line).get("find_effort", 0.0) for line in out.splitlines()]
+for level, path, effort in zip(range(6, 16), paths, efforts):
     mine = blob(path)
     # The reference room is room 8 as it stood when the panel began.
     rows = [l for l in lines if l[2] in ("%02d" % level, "ref" if level == 8 else "") and

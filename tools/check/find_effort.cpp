@@ -36,6 +36,16 @@ static int liking(const PushGraph& g, uint32_t from, uint32_t to) {
 double find_effort(const PushGraph& g, const std::vector<uint8_t>& alive, long fewest_pushes) {
     const size_t n = position_count(g.store);
     if (n == 0 || !alive[0]) return 0;
+    // What the players weigh at every step, worked out once: each edge's liking, and the nodes
+    // with a way out.
+    std::vector<uint8_t> likes(g.edges.size(), 0), way_out(n, 0);
+    for (uint32_t i = 0; i < n; ++i) {
+        way_out[i] = finishes_from(g, i);
+        for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k) {
+            const uint32_t to = g.edges[k].to;
+            if (to != EDGE_FINISHES && to != i) likes[k] = static_cast<uint8_t>(liking(g, i, to));
+        }
+    }
     constexpr int PLAYERS = 200, ATTEMPTS = 2000;
     const long steps_per_attempt = 3 * std::max(1L, fewest_pushes) + 10;
     std::mt19937 random(12345);
@@ -52,17 +62,16 @@ double find_effort(const PushGraph& g, const std::vector<uint8_t>& alive, long f
             uint32_t i = 0;
             visited_in[i] = attempt_id;
             for (long step = 0; step < steps_per_attempt; ++step) {
-                if (finishes_from(g, i)) {
+                if (way_out[i]) {
                     done = true;
                     break;
                 }
                 choices.clear();
                 weights.clear();
                 for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k) {
-                    const uint32_t to = g.edges[k].to;
-                    if (to == EDGE_FINISHES || to == i || visited_in[to] == attempt_id) continue;
-                    choices.push_back(to);
-                    weights.push_back(liking(g, i, to));
+                    if (likes[k] == 0 || visited_in[g.edges[k].to] == attempt_id) continue;
+                    choices.push_back(g.edges[k].to);
+                    weights.push_back(likes[k]);
                 }
                 if (choices.empty()) break;
                 std::discrete_distribution<int> pick(weights.begin(), weights.end());
