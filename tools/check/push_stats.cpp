@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "find_effort.h"
+#include "graph_reach.h"
 #include "lone_statue.h"
 #include "push_graph.h"
 #include "push_order.h"
@@ -22,31 +23,14 @@ static bool is_node(uint32_t to) {
 // Nodes from which a finishing edge can still be reached.
 static std::vector<uint8_t> alive_nodes(const PushGraph& g) {
     const size_t n = position_count(g.store);
-    std::vector<uint32_t> first(n + 1, 0);
-    for (const PushEdge& e : g.edges)
-        if (is_node(e.to)) ++first[e.to + 1];
-    for (size_t i = 0; i < n; ++i) first[i + 1] += first[i];
-    std::vector<uint32_t> from(first[n]);
-    std::vector<uint32_t> fill(first.begin(), first.end() - 1);
-    std::vector<uint8_t> alive(n, 0);
-    std::vector<uint32_t> queue;
-    for (uint32_t i = 0; i < n; ++i)
-        for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k) {
-            const PushEdge& e = g.edges[k];
-            if (is_node(e.to))
-                from[fill[e.to]++] = i;
-            else if (!alive[i]) {
-                alive[i] = 1;
-                queue.push_back(i);
-            }
-        }
-    for (size_t k = 0; k < queue.size(); ++k)
-        for (uint32_t e = first[queue[k]]; e < first[queue[k] + 1]; ++e)
-            if (!alive[from[e]]) {
-                alive[from[e]] = 1;
-                queue.push_back(from[e]);
-            }
-    return alive;
+    auto each_edge = [&](bool finishing, auto f) {
+        for (uint32_t i = 0; i < n; ++i)
+            for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k)
+                if (is_node(g.edges[k].to) != finishing) f(i, g.edges[k].to);
+    };
+    return nodes_reaching_goal(
+        n, [&](auto f) { each_edge(false, f); },
+        [&](auto f) { each_edge(true, [&](uint32_t i, uint32_t) { f(i); }); });
 }
 
 // Nodes reachable from `from` by edges that use none of the bits in `banned`.

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "graph_reach.h"
 #include "level/level.h"
 #include "lone_statue.h"
 #include "push_order.h"
@@ -39,29 +40,21 @@ static bool is_position(uint32_t to) {
 
 // Positions from which a finishing move can still be reached.
 static std::vector<uint8_t> alive_positions(const RoomGraph& g) {
-    const size_t n = position_count(g.store);
-    std::vector<uint32_t> first(n + 1, 0);
-    for (uint32_t to : g.next)
-        if (is_position(to)) ++first[to + 1];
-    for (size_t i = 0; i < n; ++i) first[i + 1] += first[i];
-    std::vector<uint32_t> from(first[n]);
-    std::vector<uint32_t> fill(first.begin(), first.end() - 1);
-    for (size_t e = 0; e < g.next.size(); ++e)
-        if (is_position(g.next[e])) from[fill[g.next[e]]++] = static_cast<uint32_t>(e / 4);
-    std::vector<uint8_t> alive(n, 0);
-    std::vector<uint32_t> queue;
-    for (size_t e = 0; e < g.next.size(); ++e)
-        if (g.next[e] == MOVE_FINISHES && !alive[e / 4]) {
-            alive[e / 4] = 1;
-            queue.push_back(static_cast<uint32_t>(e / 4));
-        }
-    for (size_t k = 0; k < queue.size(); ++k)
-        for (uint32_t e = first[queue[k]]; e < first[queue[k] + 1]; ++e)
-            if (!alive[from[e]]) {
-                alive[from[e]] = 1;
-                queue.push_back(from[e]);
-            }
-    return alive;
+    auto each_move = [&](auto f) {
+        for (size_t e = 0; e < g.next.size(); ++e) f(static_cast<uint32_t>(e / 4), g.next[e]);
+    };
+    return nodes_reaching_goal(
+        position_count(g.store),
+        [&](auto f) {
+            each_move([&](uint32_t at, uint32_t to) {
+                if (is_position(to)) f(at, to);
+            });
+        },
+        [&](auto f) {
+            each_move([&](uint32_t at, uint32_t to) {
+                if (to == MOVE_FINISHES) f(at);
+            });
+        });
 }
 
 // Positions reachable from `from` by moves that use none of the bits in `banned`.
