@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headless.h"
 #include "level/level.h"
+#include "move_uses.h"
 #include "position_code.h"
 #include "position_store.h"
 #include "room_graph.h"
@@ -158,6 +160,39 @@ TEST(StatsTraps, TheDeepTrapIsThePushDownIntoThePocket) {
     EXPECT_EQ(t.row, 2);
     EXPECT_EQ(t.facing, 's');
     EXPECT_TRUE(t.deep);
+}
+
+// Two statues in row 1 of a room of two open rows that wrap round, the player free in row 2:
+// the player can push either statue either way from anywhere, so every pair of the row's 40
+// cells is reached, each with the two statues either way round, and all the free cells are one
+// region. One position for each pair, 40 * 39 / 2 = 780, at either level; told apart by their
+// place in the list the statues would make 1,560.
+TEST(StatsPositions, TwoStatuesSwappedAreOnePosition) {
+    start_once();
+    EXPECT_EQ(room_stats(fixture_path("swap.map"), 1, LIMIT).positions, 780);
+    EXPECT_EQ(exact_move_stats(fixture_path("swap.map"), 1, LIMIT).positions, 780);
+}
+
+// The code of a position does not depend on the statues' order in the list, but under room 10's
+// edge rule, where a blocked push can send the player onto a statue that the frame pushes next
+// only if it comes later in the list.
+TEST(StatsPositions, TheListOrderCountsOnlyUnderTheEdgeRule) {
+    start_once();
+    for (const int room_level : {1, EDGE_RULE_LEVEL}) {
+        SCOPED_TRACE(room_level);
+        const SavedRun saved = enter_search();
+        set_up_checked_room(fixture_path("swap.map"), room_level);
+        RoomBase base;
+        take_room_base(&base, false);
+        std::vector<uint8_t> listed, turned;
+        encode_position(base, &listed);
+        std::swap(statue_cols[0], statue_cols[1]);
+        std::swap(statue_rows[0], statue_rows[1]);
+        encode_position(base, &turned);
+        EXPECT_EQ(listed == turned, room_level != EDGE_RULE_LEVEL);
+        set_up_checked_room(fixture_path("swap.map"), room_level);
+        leave_search(saved);
+    }
 }
 
 // Every move of the graph, played again from a whole-map restore and encoded from the whole

@@ -24,11 +24,11 @@ static int liking(const PushGraph& g, uint32_t from, uint32_t to) {
     const uint8_t* b = code_of(g.store, to);
     if (has_switch == 0 || switch_of_code(a)) return 1;
     if (switch_of_code(b)) return 8;
-    const int s = first_moved_statue(g.base, a, b);
-    if (s < 0) return 1;
+    int in_a = 0, in_b = 0;
+    if (moved_statue(g.base, a, b, &in_a, &in_b) == 0) return 1;
     int ca, ra, cb, rb;
-    statue_of_code(a, s, &ca, &ra);
-    statue_of_code(b, s, &cb, &rb);
+    statue_of_code(a, in_a, &ca, &ra);
+    statue_of_code(b, in_b, &cb, &rb);
     if (rb == STATUE_GONE_ROW) return 1;
     return seen_distance(cb, rb) < seen_distance(ca, ra) ? 4 : 1;
 }

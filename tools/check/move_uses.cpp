@@ -20,19 +20,14 @@ bool leaves_grid(int col, int row, int m) {
 }
 
 uint8_t statue_uses(const RoomBase& base, const uint8_t* x, const uint8_t* y) {
-    uint8_t uses = 0;
-    for (int i = 0; i < base.statue_count; ++i) {
-        int xc, xr, yc, yr;
-        statue_of_code(x, i, &xc, &xr);
-        statue_of_code(y, i, &yc, &yr);
-        if (xc == yc && xr == yr) continue;
-        uses |= USE_PUSH;
-        if (yr == STATUE_GONE_ROW)
-            uses |= USE_STATUE_LEAVES;
-        else if (std::abs(xc - yc) > 1 || std::abs(xr - yr) > 1)
-            uses |= USE_STATUE_WRAP;
-    }
-    return uses;
+    int in_x = 0, in_y = 0;
+    if (moved_statue(base, x, y, &in_x, &in_y) == 0) return 0;
+    int xc, xr, yc, yr;
+    statue_of_code(x, in_x, &xc, &xr);
+    statue_of_code(y, in_y, &yc, &yr);
+    if (yr == STATUE_GONE_ROW) return USE_PUSH | USE_STATUE_LEAVES;
+    if (std::abs(xc - yc) > 1 || std::abs(xr - yr) > 1) return USE_PUSH | USE_STATUE_WRAP;
+    return USE_PUSH;
 }
 
 // After move m from code x: a blocked push leaves the player against the facing of the statue

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "move_uses.h"
 #include "rules/rules.h"
 
 // Layout: player column, player row, flags (bit 0 the switch, bits 1-4 the reward slots), then
-// two bytes per statue (column, row; a statue that has left has row GONE_BYTE), then three bytes
+// two bytes per statue (column, row; a statue that has left has both GONE_BYTE, as where it left
+// makes no difference), in reading order of the cells where RoomBase says so, then three bytes
 // (cell index low, high, tile code) per cell that differs from what the rest of the code implies:
 // the bare room with a statue at each statue's cell, the player at the player's and the exits
 // over both, as the frame leaves them. Most positions then need no cell at all; those that do
@@ -35,6 +37,7 @@ void take_room_base(RoomBase* base, bool with_reward) {
     base->level = level;
     base->statue_count = statue_count;
     base->with_reward = with_reward;
+    base->sorted_statues = level != EDGE_RULE_LEVEL;
 }
 
 // The player's cell, the flags and the statue entries: the code's fixed part.
@@ -47,11 +50,22 @@ static void encode_header(const RoomBase& base, std::vector<uint8_t>* out) {
         for (int k = 0; k < REWARD_SLOT_COUNT; ++k)
             if (*reward_slots[k].flag) flags |= 2 << k;
     out->push_back(static_cast<uint8_t>(flags));
-    for (int i = 0; i < base.statue_count; ++i) {
-        out->push_back(small_value(statue_cols[i], "statue column"));
-        out->push_back(statue_rows[i] == STATUE_GONE_ROW
-                           ? GONE_BYTE
-                           : small_value(statue_rows[i], "statue row"));
+    // Row byte high, column byte low: sorting the keys sorts by reading order, gone ones last.
+    std::array<uint16_t, LIST_CAPACITY> keys;
+    const int n = base.statue_count;
+    for (int i = 0; i < n; ++i)
+        keys[i] = statue_rows[i] == STATUE_GONE_ROW
+                      ? uint16_t{GONE_BYTE << 8 | GONE_BYTE}
+                      : static_cast<uint16_t>(small_value(statue_rows[i], "statue row") << 8 |
+                                              small_value(statue_cols[i], "statue column"));
+    if (base.sorted_statues) {
+        // A few statues, a push apart from sorted: insertion sort.
+        for (int i = 1; i < n; ++i)
+            for (int k = i; k > 0 && keys[k - 1] > keys[k]; --k) std::swap(keys[k - 1], keys[k]);
+    }
+    for (int i = 0; i < n; ++i) {
+        out->push_back(static_cast<uint8_t>(keys[i] & 0xff));
+        out->push_back(static_cast<uint8_t>(keys[i] >> 8));
     }
 }
 
@@ -224,12 +238,50 @@ bool switch_of_code(const uint8_t* code) {
     return code[2] & 1;
 }
 
-int first_moved_statue(const RoomBase& base, const uint8_t* a, const uint8_t* b) {
-    for (int i = 0; i < base.statue_count; ++i) {
-        int a_col, a_row, b_col, b_row;
-        statue_of_code(a, i, &a_col, &a_row);
-        statue_of_code(b, i, &b_col, &b_row);
-        if (a_col != b_col || a_row != b_row) return i;
+static uint16_t entry_key(const uint8_t* code, int i) {
+    const uint8_t* p = code + HEADER_BYTES + 2 * i;
+    return static_cast<uint16_t>(p[1] << 8 | p[0]);
+}
+
+int moved_statue(const RoomBase& base, const uint8_t* a, const uint8_t* b, int* in_a, int* in_b) {
+    const int n = base.statue_count;
+    int moved = 0;
+    if (!base.sorted_statues) {
+        // The list order is kept: a statue's entry stays where it is.
+        for (int i = 0; i < n; ++i)
+            if (entry_key(a, i) != entry_key(b, i) && moved++ == 0) *in_a = *in_b = i;
+        return moved;
     }
-    return -1;
+    // Both lists sorted: a merge finds the entries that the other list lacks.
+    int ia = 0, ib = 0, only_a = -1, only_b = -1;
+    while (ia < n || ib < n) {
+        const uint32_t ka = ia < n ? entry_key(a, ia) : UINT32_MAX;
+        const uint32_t kb = ib < n ? entry_key(b, ib) : UINT32_MAX;
+        if (ka == kb) {
+            ++ia;
+            ++ib;
+        } else if (ka < kb) {
+            if (only_a < 0) only_a = ia;
+            ++moved;
+            ++ia;
+        } else {
+            if (only_b < 0) only_b = ib;
+            ++ib;
+        }
+    }
+    if (moved) {
+        *in_a = only_a;
+        *in_b = only_b;
+    }
+    return moved;
+}
+
+void follow_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b,
+                    std::vector<int>* who) {
+    int in_a = 0, in_b = 0;
+    if (moved_statue(base, a, b, &in_a, &in_b) == 0) return;
+    // b's entries are a's without in_a, with the statue's new entry put in at in_b.
+    const int moved = (*who)[in_a];
+    who->erase(who->begin() + in_a);
+    who->insert(who->begin() + in_b, moved);
 }

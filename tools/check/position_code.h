@@ -1,6 +1,7 @@
 // Positions of one room between two frames, packed into a few bytes so that a search can keep
-// millions of them: the player's cell, the switch latch, the statue entries in list order, the
-// reward flags where they count, and the cells of tile_map that differ from what those imply.
+// millions of them: the player's cell, the switch latch, the statue entries (by cell in reading
+// order, as the statues are alike), the reward flags where they count, and the cells of tile_map
+// that differ from what those imply.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +18,11 @@ struct RoomBase {
     int level;
     int statue_count;
     bool with_reward;  // the four reward flags belong to a position
+    // The statue entries stand in reading order of their cells, those that have left last: two
+    // positions that differ only in which statue of the list stands where play on alike. Not
+    // under room 10's edge rule, whose blocked push can send the player onto a second statue,
+    // which the frame then pushes only if it comes later in the list: there the list order counts.
+    bool sorted_statues;
 };
 
 // Takes the room's start from the level state that set_up_room has just built (stamps it).
@@ -52,9 +58,14 @@ void encode_tracked(const RoomBase& base, TrackedCells* tracked, std::vector<uin
 int reward_flags_of(const uint8_t* code);
 // Whether two codes of the room hold the same statue entries: a step between them pushed none.
 bool same_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b);
-// The first statue whose entry differs between two codes of the room (the one a push moved), or
-// -1 where none does.
-int first_moved_statue(const RoomBase& base, const uint8_t* a, const uint8_t* b);
+// The statue that a step from code a to code b of the room moved, matched by cells (entries may
+// stand elsewhere in the two lists): *in_a is its entry in a, *in_b its entry in b. Returns the
+// number of statues moved (a frame moves one at most); in_a and in_b are left alone when none.
+int moved_statue(const RoomBase& base, const uint8_t* a, const uint8_t* b, int* in_a, int* in_b);
+// Follows the statues' identities over a push from code a to code b: (*who)[k] is, for entry k of
+// a, the statue's place in the list as the room began; it becomes the same for b.
+void follow_statues(const RoomBase& base, const uint8_t* a, const uint8_t* b,
+                    std::vector<int>* who);
 // The player's cell in a code.
 void player_of_code(const uint8_t* code, int* col, int* row);
 // Statue i's cell in a code; its row is STATUE_GONE_ROW once it has left.

@@ -22,20 +22,6 @@ static int cell_of(int col, int row) {
     return row * ROOM_COLS + col;
 }
 
-// The one statue whose entry differs between codes x and y, or -1 (none, or more than one).
-static int moved_statue(const RoomBase& base, const uint8_t* x, const uint8_t* y) {
-    int moved = -1;
-    for (int i = 0; i < base.statue_count; ++i) {
-        int xc, xr, yc, yr;
-        statue_of_code(x, i, &xc, &xr);
-        statue_of_code(y, i, &yc, &yr);
-        if (xc == yc && xr == yr) continue;
-        if (moved >= 0) return -1;
-        moved = i;
-    }
-    return moved;
-}
-
 // What the player's own cell reads as once the player has left it: an exit stays one (the frame
 // stamps it back), anything else is floor (a cube quarter walked away included).
 static int32_t left_code(const RoomBase& base, int cell) {
@@ -335,10 +321,10 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
         constexpr uint8_t ONLY_A_PUSH = USE_PLAYER_WRAP | USE_STATUE_WRAP | USE_STATUE_LEAVES |
                                         USE_CUBE_WALKED | USE_EDGE_RULE | USE_BLOOD_STOP;
         if ((uses & USE_PUSH) && !(uses & ONLY_A_PUSH) && child[2] == here_at[2]) {
-            const int moved = moved_statue(base, here_at.data(), child.data());
-            if (moved >= 0) {
+            int in_here = 0, in_child = 0;
+            if (moved_statue(base, here_at.data(), child.data(), &in_here, &in_child) == 1) {
                 int col, row;
-                statue_of_code(child.data(), moved, &col, &row);
+                statue_of_code(child.data(), in_child, &col, &row);
                 first = first_cell_after_push(base, xp->smallest, in_region, to_cell,
                                               cell_of(col, row), &xp->beyond, &xp->seen);
             }

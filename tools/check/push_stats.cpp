@@ -160,6 +160,10 @@ static void find_traps(const PushGraph& g, const PushWay& w, const std::vector<u
     std::set<std::tuple<int, int, int, int>> met;
     uint32_t walk_from = 0;
     int push = 0;
+    // Each entry's statue as the room's list names it, followed along the way: the nodes met
+    // between two pushes hold the statues of walk_from.
+    std::vector<int> who(static_cast<size_t>(g.base.statue_count));
+    for (size_t k = 0; k < who.size(); ++k) who[k] = static_cast<int>(k);
     for (size_t k = 0; k < w.edges.size(); ++k) {
         const PushEdge& solution_edge = g.edges[w.edges[k]];
         if (!(solution_edge.uses & USE_PUSH)) continue;
@@ -171,21 +175,27 @@ static void find_traps(const PushGraph& g, const PushWay& w, const std::vector<u
                 const PushEdge& edge = g.edges[e];
                 const uint32_t z = edge.to;
                 if (!is_node(z) || !(edge.uses & USE_PUSH) || alive[z]) continue;
-                const int i = first_moved_statue(g.base, code_of(g.store, x), code_of(g.store, z));
+                int in_x = 0, in_z = 0;
+                moved_statue(g.base, code_of(g.store, x), code_of(g.store, z), &in_x, &in_z);
+                const int i = who[in_x];
                 int col, row;
-                statue_of_code(code_of(g.store, x), i, &col, &row);
+                statue_of_code(code_of(g.store, x), in_x, &col, &row);
                 if (!met.insert({i, col, row, edge.move}).second) continue;
                 const bool open = has_switch == 0 || switch_of_code(code_of(g.store, z));
                 bool deep = open;
                 if (!deep) {
                     restore_position(g.base, code_of(g.store, z), code_size(g.store, z));
-                    deep = lone_statue_reaches_switch_here(g.base, g.player_cells, i, &cache);
+                    deep = lone_statue_reaches_switch_here(g.base, g.player_cells, in_z, &cache);
                 }
                 s->traps.push_back({push, i, col, row, steps[edge.move].facing, deep});
                 if (deep) ++s->deep_traps;
             }
         }
-        if (is_node(solution_edge.to)) walk_from = solution_edge.to;
+        if (is_node(solution_edge.to)) {
+            follow_statues(g.base, code_of(g.store, walk_from), code_of(g.store, solution_edge.to),
+                           &who);
+            walk_from = solution_edge.to;
+        }
     }
 }
 

@@ -179,6 +179,10 @@ static void find_traps(const RoomGraph& g, const Way& w, const std::vector<uint8
     std::set<std::tuple<int, int, int, int>> met;
     uint32_t walk_from = 0;
     int push = 0;
+    // Each entry's statue as the room's list names it, followed along the way: the positions met
+    // between two pushes hold the statues of walk_from.
+    std::vector<int> who(static_cast<size_t>(g.base.statue_count));
+    for (size_t k = 0; k < who.size(); ++k) who[k] = static_cast<int>(k);
     for (size_t k = 0; k < w.moves.size(); ++k) {
         const size_t solution_edge = 4 * static_cast<size_t>(w.positions[k]) + w.moves[k];
         if (!(g.uses[solution_edge] & USE_PUSH)) continue;
@@ -189,18 +193,24 @@ static void find_traps(const RoomGraph& g, const Way& w, const std::vector<uint8
                 const size_t e = 4 * static_cast<size_t>(x) + m;
                 const uint32_t z = g.next[e];
                 if (!is_position(z) || !(g.uses[e] & USE_PUSH) || alive[z]) continue;
-                const int i = first_moved_statue(g.base, code_of(g.store, x), code_of(g.store, z));
+                int in_x = 0, in_z = 0;
+                moved_statue(g.base, code_of(g.store, x), code_of(g.store, z), &in_x, &in_z);
+                const int i = who[in_x];
                 int col, row;
-                statue_of_code(code_of(g.store, x), i, &col, &row);
+                statue_of_code(code_of(g.store, x), in_x, &col, &row);
                 if (!met.insert({i, col, row, m}).second) continue;
                 // Once the switch is pressed (or where there is none) no statue has to reach it:
                 // the loss comes from something else.
                 const bool open = has_switch == 0 || switch_of_code(code_of(g.store, z));
-                const bool deep = open || lone_statue_reaches_switch(g, z, i, &cache);
+                const bool deep = open || lone_statue_reaches_switch(g, z, in_z, &cache);
                 s->traps.push_back({push, i, col, row, steps[m].facing, deep});
                 if (deep) ++s->deep_traps;
             }
-        walk_from = k + 1 < w.positions.size() ? w.positions[k + 1] : walk_from;
+        if (k + 1 < w.positions.size()) {
+            follow_statues(g.base, code_of(g.store, walk_from),
+                           code_of(g.store, w.positions[k + 1]), &who);
+            walk_from = w.positions[k + 1];
+        }
     }
 }
 
