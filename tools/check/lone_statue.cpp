@@ -1,8 +1,10 @@
 #include "lone_statue.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "level/level.h"
+#include "move_uses.h"
 #include "room_play.h"
 #include "rules/rules.h"
 
@@ -131,4 +133,30 @@ std::vector<uint8_t> lone_pushes_to_switch(const RoomBase& base,
                 queue.push_back(c);
             }
     return pushes;
+}
+
+std::vector<uint8_t> lone_pushes_anywhere(const RoomBase& base) {
+    TileMap room = tile_map;
+    for (TileRow& row : room)
+        for (int32_t& code : row)
+            if (code == TILE_STATUE || code == TILE_PLAYER || is_cube_quarter(code))
+                code = TILE_FLOOR;
+    std::vector<uint8_t> standing(CELLS, 0);
+    for (int c = 0; c < CELLS; ++c) {
+        const int32_t code = room[c / ROOM_COLS][c % ROOM_COLS];
+        standing[c] = code == TILE_FLOOR || code == TILE_EXIT;
+    }
+    return lone_pushes_to_switch(base, standing, room);
+}
+
+uint8_t pushes_estimate(const RoomBase& base, const std::vector<uint8_t>& lone,
+                        const uint8_t* code) {
+    if (has_switch != 1 || switch_of_code(code)) return 0;
+    uint8_t best = LONE_NEVER;
+    for (int i = 0; i < base.statue_count; ++i) {
+        int col, row;
+        statue_of_code(code, i, &col, &row);
+        if (row != STATUE_GONE_ROW) best = std::min(best, lone[row * ROOM_COLS + col]);
+    }
+    return best;
 }

@@ -33,3 +33,12 @@ constexpr uint8_t LONE_NEVER = 255;
 std::vector<uint8_t> lone_pushes_to_switch(const RoomBase& base,
                                            const std::vector<uint8_t>& player_cells,
                                            const TileMap& room);
+// lone_pushes_to_switch over the room's start (the level state) with every statue and the player
+// taken out and each cube quarter made floor, the player free to stand on any floor or exit:
+// the most that a lone statue can ever find free. Changes the level state.
+std::vector<uint8_t> lone_pushes_anywhere(const RoomBase& base);
+// A lower bound for the pushes still needed from code `code`: 0 once the switch is pressed (or
+// where there is none), else the fewest pushes in `lone` (from lone_pushes_anywhere) of the
+// nearest statue; LONE_NEVER when no statue can reach the switch.
+uint8_t pushes_estimate(const RoomBase& base, const std::vector<uint8_t>& lone,
+                        const uint8_t* code);

@@ -11,31 +11,6 @@
 
 constexpr uint16_t UNREACHED = UINT16_MAX;
 
-// The room's start with every statue and the player taken out and each cube quarter made floor
-// (as it is once walked away): the most that a lone statue can ever find free.
-static TileMap emptied_room() {
-    TileMap room = tile_map;
-    for (TileRow& row : room)
-        for (int32_t& code : row)
-            if (code == TILE_STATUE || code == TILE_PLAYER || is_cube_quarter(code))
-                code = TILE_FLOOR;
-    return room;
-}
-
-// The estimate of node code `code`: 0 once the switch is pressed (or where there is none), else
-// the fewest pushes of the nearest statue; LONE_NEVER when no statue can reach the switch.
-static uint8_t estimate(const RoomBase& base, const std::vector<uint8_t>& lone,
-                        const uint8_t* code) {
-    if (has_switch != 1 || switch_of_code(code)) return 0;
-    uint8_t best = LONE_NEVER;
-    for (int i = 0; i < base.statue_count; ++i) {
-        int col, row;
-        statue_of_code(code, i, &col, &row);
-        if (row != STATUE_GONE_ROW) best = std::min(best, lone[row * ROOM_COLS + col]);
-    }
-    return best;
-}
-
 PushSearchResult search_fewest_pushes(const std::string& room_path, int room_level,
                                       long max_positions, uint64_t pool_limit) {
     const auto began = std::chrono::steady_clock::now();
@@ -51,14 +26,7 @@ PushSearchResult search_fewest_pushes(const std::string& room_path, int room_lev
     g.banned = 0;
     g.wraps_walked = false;
 
-    // The lone statue may stand anywhere a player could: on floor and exits.
-    const TileMap room = emptied_room();
-    std::vector<uint8_t> standing(ROOM_CELLS, 0);
-    for (int c = 0; c < ROOM_CELLS; ++c) {
-        const int32_t code = room[c / ROOM_COLS][c % ROOM_COLS];
-        standing[c] = code == TILE_FLOOR || code == TILE_EXIT;
-    }
-    const std::vector<uint8_t> lone = lone_pushes_to_switch(g.base, standing, room);
+    const std::vector<uint8_t> lone = lone_pushes_anywhere(g.base);
     set_up_checked_room(room_path, room_level);
 
     NodeExpander expander;
@@ -78,7 +46,7 @@ PushSearchResult search_fewest_pushes(const std::string& room_path, int room_lev
         if (buckets.size() <= f) buckets.resize(f + 1);
         buckets[f].push_back({i, p});
     };
-    const uint8_t start_h = estimate(g.base, lone, code_of(g.store, 0));
+    const uint8_t start_h = pushes_estimate(g.base, lone, code_of(g.store, 0));
     if (start_h == LONE_NEVER)
         result.pruned = 1;
     else
@@ -117,7 +85,7 @@ PushSearchResult search_fewest_pushes(const std::string& room_path, int room_lev
                     parent.resize(e.to + 1, 0);
                     via.resize(e.to + 1);
                     done.resize(e.to + 1, 0);
-                    const uint8_t h = estimate(g.base, lone, code_of(g.store, e.to));
+                    const uint8_t h = pushes_estimate(g.base, lone, code_of(g.store, e.to));
                     if (h == LONE_NEVER) {
                         // Dead: no statue can reach the switch any more.
                         ++result.pruned;
@@ -129,7 +97,7 @@ PushSearchResult search_fewest_pushes(const std::string& room_path, int room_lev
                 pushes[e.to] = to_pushes;
                 parent[e.to] = i;
                 via[e.to] = e;
-                queue_node(e.to, to_pushes, estimate(g.base, lone, code_of(g.store, e.to)));
+                queue_node(e.to, to_pushes, pushes_estimate(g.base, lone, code_of(g.store, e.to)));
             }
             // A finish at f pushes beats every node still queued at f or more.
             if (best >= 0 && best <= static_cast<long>(f)) break;

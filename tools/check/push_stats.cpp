@@ -67,8 +67,12 @@ struct PushWay {
 
 // The cheapest way to finish (way_cost), and among the cheapest the one whose pushes come first
 // (push_order.h): Dijkstra over the node and the player's cell in it, lazily, each walk found
-// when its state is taken.
-static bool cheapest_way(const PushGraph& g, bool by_pushes, PushWay* way) {
+// when its state is taken. With `lone` (from lone_pushes_anywhere) the fewest pushes are sought
+// best first: a state is taken by its cost and the pushes that its node still needs at least.
+// That bound never falls by more than the pushes of a step, so a state is still taken only after
+// every state of less cost that leads to it, and the way and its ties come out as without it.
+static bool cheapest_way(const PushGraph& g, bool by_pushes, PushWay* way,
+                         const std::vector<uint8_t>* lone = nullptr) {
     struct Seen {
         uint64_t cost;
         uint64_t parent;  // the state before, or UINT64_MAX at the start
@@ -77,21 +81,34 @@ static bool cheapest_way(const PushGraph& g, bool by_pushes, PushWay* way) {
     };
     std::unordered_map<uint64_t, Seen> seen;
     PushRecords records;
+    // The pushes that node i still needs at least, in units of cost; UINT64_MAX where it can
+    // never finish.
+    auto bound = [&](uint32_t i) -> uint64_t {
+        if (!lone) return 0;
+        const uint8_t h = pushes_estimate(g.base, *lone, code_of(g.store, i));
+        // A push with no walk before it: one push in units of cost.
+        return h == LONE_NEVER ? UINT64_MAX : way_cost(true, -1, true) * h;
+    };
+    // (cost and bound, state): taken in that order.
     using Entry = std::pair<uint64_t, uint64_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
     const uint64_t start = static_cast<uint64_t>(g.start_cell);
     seen[start] = {0, UINT64_MAX, 0, NO_PUSHES};
-    queue.push({0, start});
+    if (bound(0) != UINT64_MAX) queue.push({bound(0), start});
     uint64_t best = UINT64_MAX, best_state = 0, best_edge = 0;
     uint32_t best_record = NO_PUSHES;
     RegionWalk walk;
     while (!queue.empty()) {
-        const auto [c, state] = queue.top();
+        const auto [key, state] = queue.top();
         queue.pop();
-        if (c >= best) break;
+        // A state of the best cost can still bring a tie whose pushes come first where it has a
+        // bound; without one its steps cost more.
+        if (key > best || (!lone && key == best)) break;
         const Seen here = seen[state];
-        if (c != here.cost) continue;
         const uint32_t i = static_cast<uint32_t>(state / ROOM_CELLS);
+        const uint64_t h = bound(i);
+        if (key != here.cost + h) continue;
+        const uint64_t c = here.cost;
         walk_to_edges(g, i, static_cast<int>(state % ROOM_CELLS), &walk);
         for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k) {
             const PushEdge& e = g.edges[k];
@@ -99,6 +116,8 @@ static bool cheapest_way(const PushGraph& g, bool by_pushes, PushWay* way) {
             const bool push = e.uses & USE_PUSH;
             const uint64_t to_cost = c + way_cost(by_pushes, walk.dist[e.from_cell], push);
             if (to_cost > best) continue;
+            const uint64_t to_bound = is_node(e.to) ? bound(e.to) : 0;
+            if (to_bound == UINT64_MAX || to_cost + to_bound > best) continue;
             const uint64_t to = uint64_t{e.to} * ROOM_CELLS + e.to_cell;
             auto found = is_node(e.to) ? seen.find(to) : seen.end();
             if (found != seen.end() && found->second.cost < to_cost) continue;
@@ -116,7 +135,7 @@ static bool cheapest_way(const PushGraph& g, bool by_pushes, PushWay* way) {
             }
             if (found == seen.end() || to_cost < found->second.cost) {
                 seen[to] = {to_cost, state, k, to_record};
-                queue.push({to_cost, to});
+                queue.push({to_cost + to_bound, to});
             } else if (pushes_before(records, to_record, found->second.record)) {
                 found->second = {to_cost, state, k, to_record};
             }
@@ -221,7 +240,9 @@ RoomStats room_stats(const std::string& room_path, int room_level, long max_posi
         PushWay by_moves, by_pushes;
         s.solvable = cheapest_way(g, false, &by_moves);
         if (s.solvable) {
-            cheapest_way(g, true, &by_pushes);
+            const std::vector<uint8_t> lone = lone_pushes_anywhere(g.base);
+            set_up_checked_room(room_path, room_level);
+            cheapest_way(g, true, &by_pushes, &lone);
             s.fewest_moves_solution = play_out(g, &by_moves);
             s.fewest_moves = by_moves.moves;
             s.pushes_of_fewest_moves = by_moves.pushes;
