@@ -37,6 +37,41 @@ static void put_player(const RoomBase& base, int cell) {
     tile_map[player_row][player_col] = left_code(base, cell) == TILE_EXIT ? TILE_EXIT : TILE_PLAYER;
 }
 
+// step_target, remembered for each cell and arrow. The game's step reads the target cell's tile,
+// whether a statue is listed on it (and only onto a statue the cells beyond), the switch latch,
+// blood immunity and the level; the target cell itself follows from the cell, the arrow and the
+// level. Where no statue is listed on (nor drawn at) the target and the rest is as when it was
+// remembered, the step comes out the same, so that a flood asks the game only about steps onto
+// statues and onto cells changed since. A flood asks it for every cell of every region: most of the
+// exploration.
+struct RememberedStep {
+    StepTarget t;
+    int32_t code;     // the target's tile
+    int context;      // step_context when remembered
+    uint16_t target;  // the target cell
+    bool known;
+};
+static std::array<std::array<RememberedStep, ARROW_MOVES>, ROOM_CELLS> remembered_steps;
+
+// The rest of what the step reads, as one number.
+static int step_context() {
+    return level << 3 | (has_switch & 1) << 2 | (switch_pressed & 1) << 1 | (blood_immunity & 1);
+}
+
+static StepTarget remembered_step(int c, int m, int context,
+                                  const std::array<uint8_t, ROOM_CELLS>& statue_at) {
+    RememberedStep& r = remembered_steps[c][m];
+    if (r.known && r.context == context && !statue_at[r.target] &&
+        tile_map[r.target / ROOM_COLS][r.target % ROOM_COLS] == r.code)
+        return r.t;
+    const StepTarget t = step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
+    const int target = cell_of(t.col, t.row);
+    const int32_t code = tile_map[t.row][t.col];
+    r = {t, code, context, static_cast<uint16_t>(target),
+         !statue_at[target] && code != TILE_STATUE};
+    return t;
+}
+
 // The region of `from`: the cells reached from it by plain steps, in the order found, with the
 // walk to each where `walk` is given. The player's own cell is read as once left. A player on an
 // open exit cannot step back onto it without finishing, so such a cell is a region of its own.
@@ -65,11 +100,15 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
     // A player on an open exit has only steps out of its region.
     const bool open = has_switch == 0 || switch_pressed == 1;
     const bool exit_start = open && left_code(base, from) == TILE_EXIT;
+    std::array<uint8_t, ROOM_CELLS> statue_at{};
+    for (int i = 0; i < statue_count; ++i)
+        if (statue_rows[i] != STATUE_GONE_ROW)
+            statue_at[cell_of(statue_cols[i], statue_rows[i])] = 1;
+    const int context = step_context();
     for (size_t k = 0; k < cells->size(); ++k) {
         const int c = (*cells)[k];
         for (int m = 0; m < ARROW_MOVES; ++m) {
-            const StepTarget t =
-                step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
+            const StepTarget t = remembered_step(c, m, context, statue_at);
             if (t.across_edge && !across_edges) continue;
             if (!plain_walk(t) || exit_start) {
                 if (!out) continue;
