@@ -16,7 +16,7 @@ constexpr uint32_t TO_BE_STORED = EDGE_FINISHES - 1;
 // Below this many nodes to expand, forking costs more than it saves; above the batch, the
 // workers' results would take too much room at once.
 constexpr size_t PARALLEL_FRONTIER = 1024;
-constexpr size_t PARALLEL_BATCH = 262144;
+constexpr size_t PARALLEL_BATCH = 1048576;
 
 static int cell_of(int col, int row) {
     return row * ROOM_COLS + col;

@@ -251,20 +251,21 @@ RoomStats room_stats(const std::string& room_path, int room_level, long max_posi
             s.moves_of_fewest_pushes = by_pushes.moves;
             find_traps(g, by_pushes, alive, &s);
             s.find_effort = find_effort(g, alive, s.fewest_pushes);
+            // A mechanic that no step uses is not required: leaving it out leaves the graph whole.
+            uint8_t used = 0;
+            for (const PushEdge& e : g.edges) used |= e.uses;
             for (const Mechanic& mech : mechanics) {
                 if (mech.use == USE_PLAYER_WRAP) {
                     // Walks across an edge lie inside regions: the room is explored again
                     // without them, unless no step of the graph crossed an edge at all.
-                    bool crossed = g.wraps_walked;
-                    for (const PushEdge& e : g.edges) crossed = crossed || (e.uses & mech.use);
-                    if (!crossed) continue;
+                    if (!g.wraps_walked && !(used & mech.use)) continue;
                     PushGraph without;
                     explore_push_graph(room_path, room_level, max_positions, &without,
                                        USE_PLAYER_WRAP, Explore::first_finish, pool_limit, workers);
                     if (!push_graph_finishes(without)) s.required |= mech.use;
                     continue;
                 }
-                if (!finishes_without(g, mech.use)) s.required |= mech.use;
+                if ((used & mech.use) && !finishes_without(g, mech.use)) s.required |= mech.use;
             }
         }
         set_up_checked_room(room_path, room_level);
