@@ -81,18 +81,31 @@ Added add_position(PositionStore* s, const uint8_t* code, size_t size, uint32_t 
                                index);
 }
 
+// Probes for the code: true with *index where it is stored, else false with *slot the free slot
+// where it would go.
+static bool probe(const PositionStore& s, const uint8_t* code, size_t size, uint32_t h,
+                  uint32_t* index, size_t* slot) {
+    for (*slot = h & s.mask; s.table[*slot]; *slot = (*slot + 1) & s.mask) {
+        if (s.table[*slot] >> 32 != h) continue;
+        const uint8_t* known = s.pool.data() + (s.table[*slot] & UINT32_MAX);
+        if (size_at(known) == size && std::equal(code, code + size, known)) {
+            *index = read_u32(known - PREFIX_BYTES);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool find_position(const PositionStore& s, const uint8_t* code, size_t size, uint32_t* index) {
+    size_t slot = 0;
+    return s.table_size && probe(s, code, size, hash_code(code, size), index, &slot);
+}
+
 Added add_hashed_position(PositionStore* s, const uint8_t* code, size_t size, uint32_t h,
                           uint32_t parent, uint8_t move, bool room_left, uint32_t* index) {
     if ((position_count(*s) + 1) * 2 > s->table_size) grow_table(s);
-    size_t slot = h & s->mask;
-    for (; s->table[slot]; slot = (slot + 1) & s->mask) {
-        if (s->table[slot] >> 32 != h) continue;
-        const uint8_t* known = s->pool.data() + (s->table[slot] & UINT32_MAX);
-        if (size_at(known) == size && std::equal(code, code + size, known)) {
-            *index = read_u32(known - PREFIX_BYTES);
-            return Added::known;
-        }
-    }
+    size_t slot = 0;
+    if (probe(*s, code, size, h, index, &slot)) return Added::known;
     if (!room_left) return Added::no_room;
     if (size > LARGEST_CODE) {
         // A room has 1200 cells and at most 2000 statues: no code of a real room comes near.

@@ -38,6 +38,8 @@ Added add_position(PositionStore* s, const uint8_t* code, size_t size, uint32_t 
 // The same for a code whose hash_code the caller has already taken.
 Added add_hashed_position(PositionStore* s, const uint8_t* code, size_t size, uint32_t hash,
                           uint32_t parent, uint8_t move, bool room_left, uint32_t* index);
+// Whether the code is stored, and then its index in *index; changes nothing.
+bool find_position(const PositionStore& s, const uint8_t* code, size_t size, uint32_t* index);
 // The hash by which the store finds a code.
 uint32_t hash_code(const uint8_t* code, size_t size);
 // Asks the processor to fetch the table slot where a code with this hash is looked up first, so

@@ -377,7 +377,13 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
                       &tracked);
         }
         if (xp->child_codes) {
-            // A worker of a parallel exploration: the code goes to the process that stores.
+            // A worker of a parallel exploration: a node stored before the round has its number
+            // already; any other code goes to the process that stores.
+            uint32_t index = 0;
+            if (find_position(*store, child_node.data(), child_node.size(), &index)) {
+                edges->push_back({index, x, static_cast<uint16_t>(to_cell), m, uses});
+                continue;
+            }
             const uint16_t size = static_cast<uint16_t>(child_node.size());
             xp->child_codes->push_back(static_cast<uint8_t>(size & 0xff));
             xp->child_codes->push_back(static_cast<uint8_t>(size >> 8));
