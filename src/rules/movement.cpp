@@ -15,7 +15,6 @@ Direction direction_of_facing(char f) {
     return Direction::down;
 }
 
-constexpr int WRAP_RULE_LEVEL = 10;
 constexpr int WRAP_RULE_LAST_ROW = 24;
 constexpr int WRAP_RULE_COL = 20;
 

@@ -81,6 +81,8 @@ struct StepTarget {
     bool leaves_mark;     // the target reads as floor once left (a cube quarter, or blood)
     bool presses_switch;  // the wrap scan found a statue on the switch
 };
+// The room whose right edge has a rule of its own: a wrap to the right lands on one column.
+constexpr int WRAP_RULE_LEVEL = 10;
 // The step from (col, row) in a direction with the level state as it is (the player's own cell
 // is read as the frame leaves it for the key step).
 StepTarget step_target(int col, int row, Direction direction);

@@ -178,7 +178,7 @@ TEST(StatsPositions, TwoStatuesSwappedAreOnePosition) {
 // only if it comes later in the list.
 TEST(StatsPositions, TheListOrderCountsOnlyUnderTheEdgeRule) {
     start_once();
-    for (const int room_level : {1, EDGE_RULE_LEVEL}) {
+    for (const int room_level : {1, WRAP_RULE_LEVEL}) {
         SCOPED_TRACE(room_level);
         const SavedRun saved = enter_search();
         set_up_checked_room(fixture_path("swap.map"), room_level);
@@ -189,7 +189,7 @@ TEST(StatsPositions, TheListOrderCountsOnlyUnderTheEdgeRule) {
         std::swap(statue_cols[0], statue_cols[1]);
         std::swap(statue_rows[0], statue_rows[1]);
         encode_position(base, &turned);
-        EXPECT_EQ(listed == turned, room_level != EDGE_RULE_LEVEL);
+        EXPECT_EQ(listed == turned, room_level != WRAP_RULE_LEVEL);
         set_up_checked_room(fixture_path("swap.map"), room_level);
         leave_search(saved);
     }

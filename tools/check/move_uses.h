@@ -20,9 +20,6 @@ enum MoveUse : uint8_t {
     USE_BLOOD_STOP = 128,   // blood stopped a pushed statue, and the position still changed
 };
 
-// The room whose right edge has a rule of its own.
-constexpr int EDGE_RULE_LEVEL = 10;
-
 bool is_cube_quarter(int32_t code);
 // Whether arrow m from (col, row) points out of the grid.
 bool leaves_grid(int col, int row, int m);

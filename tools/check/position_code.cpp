@@ -37,7 +37,7 @@ void take_room_base(RoomBase* base, bool with_reward) {
     base->level = level;
     base->statue_count = statue_count;
     base->with_reward = with_reward;
-    base->sorted_statues = level != EDGE_RULE_LEVEL;
+    base->sorted_statues = level != WRAP_RULE_LEVEL;
 }
 
 // The player's cell, the flags and the statue entries: the code's fixed part.

@@ -333,7 +333,7 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
         encode_tracked(base, &tracked, &child);
         uint8_t uses = 0;
         if (leaves_grid(x_col, x_row, m)) uses |= USE_PLAYER_WRAP;
-        const bool edge_rule_step = xp->room_level == EDGE_RULE_LEVEL &&
+        const bool edge_rule_step = xp->room_level == WRAP_RULE_LEVEL &&
                                     m == static_cast<int>(Direction::right) &&
                                     x_col == ROOM_COLS - 1;
         if (frame.reached) {

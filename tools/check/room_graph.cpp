@@ -81,7 +81,7 @@ void explore_room(const std::string& room_path, int room_level, long max_positio
             }
             if (to[m] == MOVE_NOWHERE) continue;
             if (leaves_grid(p_col, p_row, m)) uses[m] |= USE_PLAYER_WRAP;
-            if (room_level == EDGE_RULE_LEVEL && m == static_cast<int>(Direction::right) &&
+            if (room_level == WRAP_RULE_LEVEL && m == static_cast<int>(Direction::right) &&
                 p_col == ROOM_COLS - 1 &&
                 edge_rule_changed(g->base, here.data(), here.size(), m, to[m] == MOVE_FINISHES,
                                   child, &tracked))
