@@ -1,5 +1,6 @@
 #include "push_graph.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,30 @@ constexpr uint32_t TO_BE_STORED = EDGE_FINISHES - 1;
 // workers' results would take too much room at once.
 constexpr size_t PARALLEL_FRONTIER = 1024;
 constexpr size_t PARALLEL_BATCH = 1048576;
+
+void EdgeChunkUnmap::operator()(PushEdge* chunk) const {
+    munmap(chunk, EDGE_CHUNK * sizeof(PushEdge));
+}
+
+void EdgeList::push_back(const PushEdge& e) {
+    if ((count & (EDGE_CHUNK - 1)) == 0 && (count >> EDGE_CHUNK_SHIFT) == chunks.size()) {
+        const size_t bytes = EDGE_CHUNK * sizeof(PushEdge);
+        void* chunk =
+            mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (chunk == MAP_FAILED || madvise(chunk, bytes, MADV_DONTFORK) != 0) {
+            perror("plinth-check: the edges' memory");
+            exit(2);
+        }
+        chunks.emplace_back(static_cast<PushEdge*>(chunk));
+    }
+    chunks[count >> EDGE_CHUNK_SHIFT].get()[count & (EDGE_CHUNK - 1)] = e;
+    ++count;
+}
+
+void EdgeList::clear() {
+    chunks.clear();
+    count = 0;
+}
 
 static int cell_of(int col, int row) {
     return row * ROOM_COLS + col;
@@ -231,8 +256,8 @@ void restore_push_node(const PushGraph& g, uint32_t i, int cell) {
 }
 
 bool push_graph_finishes(const PushGraph& g) {
-    for (const PushEdge& e : g.edges)
-        if (e.to == EDGE_FINISHES) return true;
+    for (size_t k = 0; k < g.edges.size(); ++k)
+        if (g.edges[k].to == EDGE_FINISHES) return true;
     return false;
 }
 
@@ -544,7 +569,7 @@ void explore_push_graph(const std::string& room_path, int room_level, long max_n
         } else {
             expander.edges.clear();
             added = expand_node(&expander, &g->store, head, max_nodes, &expander.edges);
-            g->edges.insert(g->edges.end(), expander.edges.begin(), expander.edges.end());
+            for (const PushEdge& e : expander.edges) g->edges.push_back(e);
             g->first_edge.push_back(g->edges.size());
         }
         head += expanded;

@@ -9,7 +9,7 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,12 +32,30 @@ struct __attribute__((packed)) PushEdge {
     uint8_t uses;        // MoveUse bits
 };
 
+// The graph's edges, in chunks of their own mappings that a fork leaves out: the exploration's
+// workers never read them, and copying their page tables into each worker cost more than the
+// work. Chunks never move, so there is no second copy of all edges while the list grows.
+struct EdgeChunkUnmap {
+    void operator()(PushEdge* chunk) const;
+};
+constexpr int EDGE_CHUNK_SHIFT = 22;
+constexpr size_t EDGE_CHUNK = size_t{1} << EDGE_CHUNK_SHIFT;
+struct EdgeList {
+    std::vector<std::unique_ptr<PushEdge, EdgeChunkUnmap>> chunks;
+    size_t count = 0;
+    const PushEdge& operator[](size_t k) const {
+        return chunks[k >> EDGE_CHUNK_SHIFT].get()[k & (EDGE_CHUNK - 1)];
+    }
+    size_t size() const { return count; }
+    void push_back(const PushEdge& e);  // maps a new chunk when the last one is full
+    void clear();                       // drops every edge and unmaps the chunks
+};
+
 struct PushGraph {
     RoomBase base;
     PositionStore store;  // node codes, the player on the region's first cell; node 0 the start
     std::vector<uint64_t> first_edge;  // node i's edges: first_edge[i] to first_edge[i + 1]
-    // A deque grows without moving what it holds: no second copy of all edges while it grows.
-    std::deque<PushEdge> edges;
+    EdgeList edges;
     int start_cell;                     // the player's cell at the room's start
     std::vector<uint8_t> player_cells;  // 1 for each cell of some node's region
     std::vector<uint8_t> edge_blood;    // 1 for each cell that a step across an edge dies on

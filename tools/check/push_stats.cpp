@@ -253,7 +253,7 @@ RoomStats room_stats(const std::string& room_path, int room_level, long max_posi
             s.find_effort = find_effort(g, alive, s.fewest_pushes);
             // A mechanic that no step uses is not required: leaving it out leaves the graph whole.
             uint8_t used = 0;
-            for (const PushEdge& e : g.edges) used |= e.uses;
+            for (size_t k = 0; k < g.edges.size(); ++k) used |= g.edges[k].uses;
             for (const Mechanic& mech : mechanics) {
                 if (mech.use == USE_PLAYER_WRAP) {
                     // Walks across an edge lie inside regions: the room is explored again
