@@ -67,10 +67,11 @@ struct PushWay {
 
 // The cheapest way to finish (way_cost), and among the cheapest the one whose pushes come first
 // (push_order.h): Dijkstra over the node and the player's cell in it, lazily, each walk found
-// when its state is taken. With `lone` (from lone_pushes_anywhere) the fewest pushes are sought
-// best first: a state is taken by its cost and the pushes that its node still needs at least.
-// That bound never falls by more than the pushes of a step, so a state is still taken only after
-// every state of less cost that leads to it, and the way and its ties come out as without it.
+// when its state is taken. With `lone` (from lone_pushes_anywhere) the way is sought best first:
+// a state is taken by its cost and the pushes that its node still needs at least, each a move
+// too. That bound never falls by more than the cost of a step's pushes, so a state is still taken
+// only after every state of less cost that leads to it, and the way and its ties come out as
+// without it.
 static bool cheapest_way(const PushGraph& g, bool by_pushes, PushWay* way,
                          const std::vector<uint8_t>* lone = nullptr) {
     struct Seen {
@@ -86,8 +87,8 @@ static bool cheapest_way(const PushGraph& g, bool by_pushes, PushWay* way,
     auto bound = [&](uint32_t i) -> uint64_t {
         if (!lone) return 0;
         const uint8_t h = pushes_estimate(g.base, *lone, code_of(g.store, i));
-        // A push with no walk before it: one push in units of cost.
-        return h == LONE_NEVER ? UINT64_MAX : way_cost(true, -1, true) * h;
+        // A push with no walk before it: one move and one push in units of cost.
+        return h == LONE_NEVER ? UINT64_MAX : way_cost(by_pushes, 0, true) * h;
     };
     // (cost and bound, state): taken in that order.
     using Entry = std::pair<uint64_t, uint64_t>;
@@ -238,9 +239,10 @@ RoomStats room_stats(const std::string& room_path, int room_level, long max_posi
         for (uint32_t i : node_closure(g, 0, USE_PUSH, &seen))
             s.lost_by_walking += alive[i] ? 0 : 1;
         PushWay by_moves, by_pushes;
-        s.solvable = cheapest_way(g, false, &by_moves);
+        const std::vector<uint8_t> lone = lone_pushes_anywhere(g.base);
+        set_up_checked_room(room_path, room_level);
+        s.solvable = cheapest_way(g, false, &by_moves, &lone);
         if (s.solvable) {
-            const std::vector<uint8_t> lone = lone_pushes_anywhere(g.base);
             set_up_checked_room(room_path, room_level);
             cheapest_way(g, true, &by_pushes, &lone);
             s.fewest_moves_solution = play_out(g, &by_moves);
