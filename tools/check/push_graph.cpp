@@ -77,24 +77,40 @@ struct RememberedStep {
     bool known;
 };
 static std::array<std::array<RememberedStep, ARROW_MOVES>, ROOM_CELLS> remembered_steps;
+// What a flood reads of each remembered step, packed apart so that the flood's cells stay in the
+// cache: the whole answer is read only for the steps out of the region.
+struct StepGist {
+    int32_t code;      // as in RememberedStep
+    uint16_t context;  // as in RememberedStep
+    uint16_t target;   // as in RememberedStep
+    bool known;        // as in RememberedStep
+    bool plain;        // plain_walk of the answer
+    bool across;       // the answer's across_edge
+};
+static std::array<std::array<StepGist, ARROW_MOVES>, ROOM_CELLS> step_gists;
 
 // The rest of what the step reads, as one number.
 static int step_context() {
     return level << 3 | (has_switch & 1) << 2 | (switch_pressed & 1) << 1 | (blood_immunity & 1);
 }
 
-static StepTarget remembered_step(int c, int m, int context,
-                                  const std::array<uint8_t, ROOM_CELLS>& statue_at) {
+// Asks the game for the step from cell c by arrow m and remembers it; returns its gist.
+static const StepGist& ask_step(int c, int m, int context,
+                                const std::array<uint8_t, ROOM_CELLS>& statue_at) {
     RememberedStep& r = remembered_steps[c][m];
-    if (r.known && r.context == context && !statue_at[r.target] &&
-        tile_map[r.target / ROOM_COLS][r.target % ROOM_COLS] == r.code)
-        return r.t;
     const StepTarget t = step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
     const int target = cell_of(t.col, t.row);
     const int32_t code = tile_map[t.row][t.col];
     r = {t, code, context, static_cast<uint16_t>(target),
          !statue_at[target] && code != TILE_STATUE};
-    return t;
+    StepGist& g = step_gists[c][m];
+    g = {code,
+         static_cast<uint16_t>(context),
+         static_cast<uint16_t>(target),
+         r.known,
+         plain_walk(t),
+         t.across_edge};
+    return g;
 }
 
 // The region of `from`: the cells reached from it by plain steps, in the order found, with the
@@ -113,15 +129,23 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
                   std::vector<uint16_t>* blood = nullptr, Wanted wanted = {nullptr, 0}) {
     tile_map[player_row][player_col] = left_code(base, cell_of(player_col, player_row));
     std::array<uint8_t, ROOM_CELLS> seen{};
-    cells->clear();
-    cells->push_back(static_cast<uint16_t>(from));
+    // The region is written in place, a cell counted only where new: a seen cell costs no branch.
+    cells->resize(ROOM_CELLS + 1);  // one more for a seen cell written past a full region
+    uint16_t* found = cells->data();
+    size_t count = 1;
+    found[0] = static_cast<uint16_t>(from);
     seen[from] = 1;
     if (walk) {
         walk->dist.fill(-1);
         walk->dist[from] = 0;
     }
     if (out) out->clear();
-    if (wanted.cells && (*wanted.cells)[from] && --wanted.count == 0) return;
+    if (wanted.cells && (*wanted.cells)[from] && --wanted.count == 0) {
+        cells->resize(count);
+        return;
+    }
+    const bool marks = walk || wanted.cells;
+    bool walked_a_wrap = false, reached_all = false;
     // A player on an open exit has only steps out of its region.
     const bool open = has_switch == 0 || switch_pressed == 1;
     const bool exit_start = open && left_code(base, from) == TILE_EXIT;
@@ -130,13 +154,17 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
         if (statue_rows[i] != STATUE_GONE_ROW)
             statue_at[cell_of(statue_cols[i], statue_rows[i])] = 1;
     const int context = step_context();
-    for (size_t k = 0; k < cells->size(); ++k) {
-        const int c = (*cells)[k];
+    for (size_t k = 0; k < count; ++k) {
+        const int c = found[k];
         for (int m = 0; m < ARROW_MOVES; ++m) {
-            const StepTarget t = remembered_step(c, m, context, statue_at);
-            if (t.across_edge && !across_edges) continue;
-            if (!plain_walk(t) || exit_start) {
+            const StepGist* g = &step_gists[c][m];
+            if (!g->known || g->context != context || statue_at[g->target] ||
+                tile_map[g->target / ROOM_COLS][g->target % ROOM_COLS] != g->code)
+                g = &ask_step(c, m, context, statue_at);
+            if (g->across && !across_edges) continue;
+            if (!g->plain || exit_start) {
                 if (!out) continue;
+                const StepTarget& t = remembered_steps[c][m].t;
                 if (t.kind == StepKind::death) {
                     if (t.across_edge && blood) blood->push_back(cell_of(t.col, t.row));
                 } else if (t.kind != StepKind::blocked || t.presses_switch) {
@@ -144,18 +172,24 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
                 }
                 continue;
             }
-            const int to = cell_of(t.col, t.row);
-            if (seen[to]) continue;
+            const int to = g->target;
+            const bool fresh = !seen[to];
             seen[to] = 1;
-            if (t.across_edge && wrapped) *wrapped = true;
-            cells->push_back(static_cast<uint16_t>(to));
+            found[count] = static_cast<uint16_t>(to);
+            count += fresh;
+            walked_a_wrap = walked_a_wrap || (fresh && g->across);
+            if (!marks || !fresh) continue;
             if (walk) {
                 walk->dist[to] = static_cast<int16_t>(walk->dist[c] + 1);
                 walk->via[to] = static_cast<uint8_t>(m);
             }
-            if (wanted.cells && (*wanted.cells)[to] && --wanted.count == 0) return;
+            if (wanted.cells && (*wanted.cells)[to] && --wanted.count == 0) reached_all = true;
+            if (reached_all) break;
         }
+        if (reached_all) break;
     }
+    cells->resize(count);
+    if (walked_a_wrap && wrapped) *wrapped = true;
 }
 
 // The code of the level state's position as a node: the player moved to the first cell of its
