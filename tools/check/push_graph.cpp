@@ -69,25 +69,18 @@ static void put_player(const RoomBase& base, int cell) {
 // remembered, the step comes out the same, so that a flood asks the game only about steps onto
 // statues and onto cells changed since. A flood asks it for every cell of every region: most of the
 // exploration.
-struct RememberedStep {
-    StepTarget t;
-    int32_t code;     // the target's tile
-    int context;      // step_context when remembered
-    uint16_t target;  // the target cell
-    bool known;
-};
-static std::array<std::array<RememberedStep, ARROW_MOVES>, ROOM_CELLS> remembered_steps;
-// What a flood reads of each remembered step, packed apart so that the flood's cells stay in the
-// cache: the whole answer is read only for the steps out of the region.
+// What a flood reads of each remembered step, packed apart from the whole answers so that the
+// flood's cells stay in the cache: the whole answer is read only for the steps out of the region.
 struct StepGist {
-    int32_t code;      // as in RememberedStep
-    uint16_t context;  // as in RememberedStep
-    uint16_t target;   // as in RememberedStep
-    bool known;        // as in RememberedStep
+    int32_t code;      // the target's tile when remembered
+    uint16_t context;  // step_context when remembered
+    uint16_t target;   // the target cell
+    bool known;        // the answer holds while no statue stands on the target
     bool plain;        // plain_walk of the answer
     bool across;       // the answer's across_edge
 };
 static std::array<std::array<StepGist, ARROW_MOVES>, ROOM_CELLS> step_gists;
+static std::array<std::array<StepTarget, ARROW_MOVES>, ROOM_CELLS> remembered_steps;
 
 // The rest of what the step reads, as one number.
 static int step_context() {
@@ -97,17 +90,15 @@ static int step_context() {
 // Asks the game for the step from cell c by arrow m and remembers it; returns its gist.
 static const StepGist& ask_step(int c, int m, int context,
                                 const std::array<uint8_t, ROOM_CELLS>& statue_at) {
-    RememberedStep& r = remembered_steps[c][m];
     const StepTarget t = step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
+    remembered_steps[c][m] = t;
     const int target = cell_of(t.col, t.row);
     const int32_t code = tile_map[t.row][t.col];
-    r = {t, code, context, static_cast<uint16_t>(target),
-         !statue_at[target] && code != TILE_STATUE};
     StepGist& g = step_gists[c][m];
     g = {code,
          static_cast<uint16_t>(context),
          static_cast<uint16_t>(target),
-         r.known,
+         !statue_at[target] && code != TILE_STATUE,
          plain_walk(t),
          t.across_edge};
     return g;
@@ -164,7 +155,7 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
             if (g->across && !across_edges) continue;
             if (!g->plain || exit_start) {
                 if (!out) continue;
-                const StepTarget& t = remembered_steps[c][m].t;
+                const StepTarget& t = remembered_steps[c][m];
                 if (t.kind == StepKind::death) {
                     if (t.across_edge && blood) blood->push_back(cell_of(t.col, t.row));
                 } else if (t.kind != StepKind::blocked || t.presses_switch) {
