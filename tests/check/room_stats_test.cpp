@@ -268,6 +268,53 @@ TEST(PositionPool, RefusesACodeThatWouldTakeItPastItsLimit) {
     EXPECT_EQ(std::vector<uint8_t>(code_of(s, 1), code_of(s, 1) + code_size(s, 1)), b);
 }
 
+// While forked workers share the table, the store writes new codes to a table of its own and
+// answers from both; once written back, the table alone answers the same.
+TEST(PositionPool, HeldWritesLeaveTheTableAsItWasAndAnswerTheSame) {
+    PositionStore s;
+    auto code = [](uint32_t k) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(k), static_cast<uint8_t>(k >> 8),
+                                    static_cast<uint8_t>(k >> 16), 7};
+    };
+    constexpr uint32_t BEFORE = 1000, HELD = 70000;  // enough to grow the held table
+    uint32_t index = 0;
+    for (uint32_t k = 0; k < BEFORE; ++k)
+        ASSERT_EQ(add_position(&s, code(k).data(), 4, 0, 0, true, &index), Added::added);
+    const std::vector<uint64_t> table(s.table.get(), s.table.get() + s.table_size);
+    hold_table_writes(&s);
+    for (uint32_t k = BEFORE; k < BEFORE + HELD; ++k) {
+        ASSERT_EQ(add_position(&s, code(k).data(), 4, 0, 0, true, &index), Added::added);
+        ASSERT_EQ(index, k);
+    }
+    EXPECT_EQ(std::vector<uint64_t>(s.table.get(), s.table.get() + s.table_size), table);
+    for (uint32_t k : {0u, BEFORE - 1, BEFORE, BEFORE + HELD - 1}) {
+        EXPECT_EQ(add_position(&s, code(k).data(), 4, 0, 0, true, &index), Added::known) << k;
+        EXPECT_EQ(index, k);
+    }
+    write_back_table(&s);
+    EXPECT_EQ(position_count(s), size_t{BEFORE + HELD});
+    for (uint32_t k = 0; k < BEFORE + HELD; k += 97) {
+        ASSERT_TRUE(find_position(s, code(k).data(), 4, &index)) << k;
+        EXPECT_EQ(index, k);
+    }
+    EXPECT_FALSE(find_position(s, code(BEFORE + HELD).data(), 4, &index));
+}
+
+// A room explored by several processes and stopped by the cap in the middle of a parallel round
+// stops where one process stops.
+TEST(StatsGraph, ParallelExplorationStopsAtTheCapLikeOneProcess) {
+    start_once();
+    const std::string room = std::string(PLINTH_SOURCE_DIR) + "/maps/15.map";
+    for (long cap : {20000L, 100000L}) {
+        const RoomStats one = room_stats(room, 15, cap, POOL_LIMIT, 1);
+        const RoomStats four = room_stats(room, 15, cap, POOL_LIMIT, 4);
+        EXPECT_EQ(four.complete, one.complete) << cap;
+        EXPECT_EQ(four.positions, one.positions) << cap;
+        EXPECT_EQ(four.fewest_pushes, one.fewest_pushes) << cap;
+        EXPECT_DOUBLE_EQ(four.find_effort, one.find_effort) << cap;
+    }
+}
+
 TEST(PositionPool, SearchesStopUndecidedAndSaySoWhenThePoolIsFull) {
     start_once();
     const std::string room = fixture_path("known.map");

@@ -36,16 +36,18 @@ static int liking(const PushGraph& g, uint32_t from, uint32_t to) {
 double find_effort(const PushGraph& g, const std::vector<uint8_t>& alive, long fewest_pushes) {
     const size_t n = position_count(g.store);
     if (n == 0 || !alive[0]) return 0;
-    // What the players weigh at every step, worked out once: each edge's liking, and the nodes
-    // with a way out.
-    std::vector<uint8_t> likes(g.edges.size(), 0), way_out(n, 0);
-    for (uint32_t i = 0; i < n; ++i) {
+    // What the players weigh at a node, worked out the first time one of them stands there (they
+    // see a small part of a large graph): each edge's liking, and whether the node has a way out.
+    std::vector<uint8_t> likes(g.edges.size(), 0), way_out(n, 0), weighed(n, 0);
+    auto weigh = [&](uint32_t i) {
+        if (weighed[i]) return;
+        weighed[i] = 1;
         way_out[i] = finishes_from(g, i);
         for (uint64_t k = g.first_edge[i]; k < g.first_edge[i + 1]; ++k) {
             const uint32_t to = g.edges[k].to;
             if (to != EDGE_FINISHES && to != i) likes[k] = static_cast<uint8_t>(liking(g, i, to));
         }
-    }
+    };
     constexpr int PLAYERS = 200, ATTEMPTS = 2000;
     const long steps_per_attempt = 3 * std::max(1L, fewest_pushes) + 10;
     std::mt19937 random(12345);
@@ -62,6 +64,7 @@ double find_effort(const PushGraph& g, const std::vector<uint8_t>& alive, long f
             uint32_t i = 0;
             visited_in[i] = attempt_id;
             for (long step = 0; step < steps_per_attempt; ++step) {
+                weigh(i);
                 if (way_out[i]) {
                     done = true;
                     break;

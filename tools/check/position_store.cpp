@@ -55,20 +55,40 @@ static std::unique_ptr<uint64_t[]> new_table(size_t size) {
     return table;
 }
 
+// Puts a slot's entry into a table of size mask + 1 at the first free slot from its hash.
+static void put_entry(uint64_t* table, size_t mask, uint64_t entry) {
+    size_t slot = (entry >> 32) & mask;
+    while (table[slot]) slot = (slot + 1) & mask;
+    table[slot] = entry;
+}
+
+// Doubles a table of *size slots (a first one has 1 << 16), keeping its entries.
+static void grow(std::unique_ptr<uint64_t[]>* table, size_t* size) {
+    const size_t old_size = *size;
+    std::unique_ptr<uint64_t[]> old = new_table(old_size ? old_size * 2 : 1 << 16);
+    old.swap(*table);
+    *size = old_size ? old_size * 2 : 1 << 16;
+    for (size_t k = 0; k < old_size; ++k)
+        if (old[k]) put_entry(table->get(), *size - 1, old[k]);
+}
+
 static void grow_table(PositionStore* s) {
-    const size_t old_size = s->table_size;
-    const size_t size = old_size ? old_size * 2 : 1 << 16;
-    std::unique_ptr<uint64_t[]> old = new_table(size);
-    old.swap(s->table);
-    s->table_size = size;
-    s->mask = size - 1;
-    for (size_t k = 0; k < old_size; ++k) {
-        const uint64_t entry = old[k];
-        if (!entry) continue;
-        size_t slot = (entry >> 32) & s->mask;
-        while (s->table[slot]) slot = (slot + 1) & s->mask;
-        s->table[slot] = entry;
-    }
+    grow(&s->table, &s->table_size);
+    s->mask = s->table_size - 1;
+}
+
+void hold_table_writes(PositionStore* s) {
+    s->held_count = 0;
+    s->held_size = 0;
+    grow(&s->held, &s->held_size);
+}
+
+void write_back_table(PositionStore* s) {
+    while ((position_count(*s) + 1) * 2 > s->table_size) grow_table(s);
+    for (size_t k = 0; k < s->held_size; ++k)
+        if (s->held[k]) put_entry(s->table.get(), s->mask, s->held[k]);
+    s->held.reset();
+    s->held_size = s->held_count = 0;
 }
 
 void prefetch_slot(const PositionStore& s, uint32_t hash) {
@@ -81,13 +101,13 @@ Added add_position(PositionStore* s, const uint8_t* code, size_t size, uint32_t 
                                index);
 }
 
-// Probes for the code: true with *index where it is stored, else false with *slot the free slot
-// where it would go.
-static bool probe(const PositionStore& s, const uint8_t* code, size_t size, uint32_t h,
-                  uint32_t* index, size_t* slot) {
-    for (*slot = h & s.mask; s.table[*slot]; *slot = (*slot + 1) & s.mask) {
-        if (s.table[*slot] >> 32 != h) continue;
-        const uint8_t* known = s.pool.data() + (s.table[*slot] & UINT32_MAX);
+// Probes a table of mask + 1 slots for the code: true with *index where it is stored, else false
+// with *slot the free slot where it would go.
+static bool probe(const PositionStore& s, const uint64_t* table, size_t mask, const uint8_t* code,
+                  size_t size, uint32_t h, uint32_t* index, size_t* slot) {
+    for (*slot = h & mask; table[*slot]; *slot = (*slot + 1) & mask) {
+        if (table[*slot] >> 32 != h) continue;
+        const uint8_t* known = s.pool.data() + (table[*slot] & UINT32_MAX);
         if (size_at(known) == size && std::equal(code, code + size, known)) {
             *index = read_u32(known - PREFIX_BYTES);
             return true;
@@ -98,14 +118,24 @@ static bool probe(const PositionStore& s, const uint8_t* code, size_t size, uint
 
 bool find_position(const PositionStore& s, const uint8_t* code, size_t size, uint32_t* index) {
     size_t slot = 0;
-    return s.table_size && probe(s, code, size, hash_code(code, size), index, &slot);
+    const uint32_t h = hash_code(code, size);
+    if (s.table_size && probe(s, s.table.get(), s.mask, code, size, h, index, &slot)) return true;
+    return s.held_size && probe(s, s.held.get(), s.held_size - 1, code, size, h, index, &slot);
 }
 
 Added add_hashed_position(PositionStore* s, const uint8_t* code, size_t size, uint32_t h,
                           uint32_t parent, uint8_t move, bool room_left, uint32_t* index) {
-    if ((position_count(*s) + 1) * 2 > s->table_size) grow_table(s);
     size_t slot = 0;
-    if (probe(*s, code, size, h, index, &slot)) return Added::known;
+    if (s->held_size) {
+        if (s->table_size && probe(*s, s->table.get(), s->mask, code, size, h, index, &slot))
+            return Added::known;
+        if ((s->held_count + 1) * 2 > s->held_size) grow(&s->held, &s->held_size);
+        if (probe(*s, s->held.get(), s->held_size - 1, code, size, h, index, &slot))
+            return Added::known;
+    } else {
+        if ((position_count(*s) + 1) * 2 > s->table_size) grow_table(s);
+        if (probe(*s, s->table.get(), s->mask, code, size, h, index, &slot)) return Added::known;
+    }
     if (!room_left) return Added::no_room;
     if (size > LARGEST_CODE) {
         // A room has 1200 cells and at most 2000 statues: no code of a real room comes near.
@@ -124,7 +154,12 @@ Added add_hashed_position(PositionStore* s, const uint8_t* code, size_t size, ui
     s->pool.insert(s->pool.end(), prefix, prefix + PREFIX_BYTES);
     const uint32_t offset = static_cast<uint32_t>(s->pool.size());
     s->pool.insert(s->pool.end(), code, code + size);
-    s->table[slot] = (uint64_t{h} << 32) | offset;
+    if (s->held_size) {
+        s->held[slot] = (uint64_t{h} << 32) | offset;
+        ++s->held_count;
+    } else {
+        s->table[slot] = (uint64_t{h} << 32) | offset;
+    }
     s->start.push_back(offset);
     s->parent.push_back(parent);
     s->move.push_back(move);

@@ -1,5 +1,7 @@
 #include "push_graph.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,40 +70,71 @@ static void put_player(const RoomBase& base, int cell) {
 // level. Where no statue is listed on (nor drawn at) the target and the rest is as when it was
 // remembered, the step comes out the same, so that a flood asks the game only about steps onto
 // statues and onto cells changed since. A flood asks it for every cell of every region: most of the
-// exploration.
-// What a flood reads of each remembered step, packed apart from the whole answers so that the
-// flood's cells stay in the cache: the whole answer is read only for the steps out of the region.
-struct StepGist {
-    int32_t code;      // the target's tile when remembered
-    uint16_t context;  // step_context when remembered
-    uint16_t target;   // the target cell
-    bool known;        // the answer holds while no statue stands on the target
-    bool plain;        // plain_walk of the answer
-    bool across;       // the answer's across_edge
+// exploration. What is kept of each step is eight bytes, so that all of a room's fit in the
+// processor's nearest cache.
+enum class StepClass : uint8_t {
+    plain,    // plain_walk: the step stays inside the region
+    ignored,  // changes nothing: blocked, and no press of the switch
+    out,      // a step out of the region: played by the frame
+    death,    // into blood
 };
-static std::array<std::array<StepGist, ARROW_MOVES>, ROOM_CELLS> step_gists;
-static std::array<std::array<StepTarget, ARROW_MOVES>, ROOM_CELLS> remembered_steps;
+struct StepGist {
+    int32_t code;     // the target's tile when remembered
+    uint16_t target;  // the target cell
+    uint8_t key;      // step_context when remembered, or UNKNOWN_STEP where it holds no longer
+    uint8_t how;      // StepClass, and ACROSS_STEP for the answer's across_edge
+};
+constexpr uint8_t UNKNOWN_STEP = 0xff;
+constexpr uint8_t ACROSS_STEP = 0x80;
+static std::array<std::array<StepGist, ARROW_MOVES>, ROOM_CELLS> step_gists = [] {
+    std::array<std::array<StepGist, ARROW_MOVES>, ROOM_CELLS> unknown{};
+    for (auto& cell : unknown)
+        for (StepGist& g : cell) g.key = UNKNOWN_STEP;
+    return unknown;
+}();
 
-// The rest of what the step reads, as one number.
-static int step_context() {
-    return level << 3 | (has_switch & 1) << 2 | (switch_pressed & 1) << 1 | (blood_immunity & 1);
+// The rest of what the step reads, as one number below UNKNOWN_STEP.
+static uint8_t step_context() {
+    return static_cast<uint8_t>(level << 3 | (has_switch & 1) << 2 | (switch_pressed & 1) << 1 |
+                                (blood_immunity & 1));
+}
+
+static StepClass class_of(const StepTarget& t) {
+    if (plain_walk(t)) return StepClass::plain;
+    if (t.kind == StepKind::death) return StepClass::death;
+    if (t.kind == StepKind::blocked && !t.presses_switch) return StepClass::ignored;
+    return StepClass::out;
 }
 
 // Asks the game for the step from cell c by arrow m and remembers it; returns its gist.
-static const StepGist& ask_step(int c, int m, int context,
+static const StepGist& ask_step(int c, int m, uint8_t context,
                                 const std::array<uint8_t, ROOM_CELLS>& statue_at) {
     const StepTarget t = step_target(c % ROOM_COLS, c / ROOM_COLS, static_cast<Direction>(m));
-    remembered_steps[c][m] = t;
     const int target = cell_of(t.col, t.row);
     const int32_t code = tile_map[t.row][t.col];
     StepGist& g = step_gists[c][m];
-    g = {code,
-         static_cast<uint16_t>(context),
-         static_cast<uint16_t>(target),
-         !statue_at[target] && code != TILE_STATUE,
-         plain_walk(t),
-         t.across_edge};
+    const bool holds = !statue_at[target] && code != TILE_STATUE;
+    g = {code, static_cast<uint16_t>(target), holds ? context : UNKNOWN_STEP,
+         static_cast<uint8_t>(static_cast<uint8_t>(class_of(t)) |
+                              (t.across_edge ? ACROSS_STEP : 0))};
     return g;
+}
+
+// The step from cell c by arrow m as remembered, or asked again where it may have changed.
+static const StepGist& step_gist(int c, int m, uint8_t context, const int32_t* tiles,
+                                 const std::array<uint8_t, ROOM_CELLS>& statue_at) {
+    const StepGist& g = step_gists[c][m];
+    if (g.key != context || statue_at[g.target] || tiles[g.target] != g.code)
+        return ask_step(c, m, context, statue_at);
+    return g;
+}
+
+// 1 for each cell where a statue of the level state stands.
+static void mark_statues(std::array<uint8_t, ROOM_CELLS>* statue_at) {
+    statue_at->fill(0);
+    for (int i = 0; i < statue_count; ++i)
+        if (statue_rows[i] != STATUE_GONE_ROW)
+            (*statue_at)[cell_of(statue_cols[i], statue_rows[i])] = 1;
 }
 
 // The region of `from`: the cells reached from it by plain steps, in the order found, with the
@@ -140,25 +173,22 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
     // A player on an open exit has only steps out of its region.
     const bool open = has_switch == 0 || switch_pressed == 1;
     const bool exit_start = open && left_code(base, from) == TILE_EXIT;
-    std::array<uint8_t, ROOM_CELLS> statue_at{};
-    for (int i = 0; i < statue_count; ++i)
-        if (statue_rows[i] != STATUE_GONE_ROW)
-            statue_at[cell_of(statue_cols[i], statue_rows[i])] = 1;
-    const int context = step_context();
+    std::array<uint8_t, ROOM_CELLS> statue_at;
+    mark_statues(&statue_at);
+    const uint8_t context = step_context();
+    const int32_t* tiles = &tile_map[0][0];
     for (size_t k = 0; k < count; ++k) {
         const int c = found[k];
         for (int m = 0; m < ARROW_MOVES; ++m) {
-            const StepGist* g = &step_gists[c][m];
-            if (!g->known || g->context != context || statue_at[g->target] ||
-                tile_map[g->target / ROOM_COLS][g->target % ROOM_COLS] != g->code)
-                g = &ask_step(c, m, context, statue_at);
-            if (g->across && !across_edges) continue;
-            if (!g->plain || exit_start) {
-                if (!out) continue;
-                const StepTarget& t = remembered_steps[c][m];
-                if (t.kind == StepKind::death) {
-                    if (t.across_edge && blood) blood->push_back(cell_of(t.col, t.row));
-                } else if (t.kind != StepKind::blocked || t.presses_switch) {
+            const StepGist* g = &step_gist(c, m, context, tiles, statue_at);
+            const bool across = g->how & ACROSS_STEP;
+            if (across && !across_edges) continue;
+            const StepClass how = static_cast<StepClass>(g->how & ~ACROSS_STEP);
+            if (how != StepClass::plain || exit_start) {
+                if (!out || how == StepClass::ignored) continue;
+                if (how == StepClass::death) {
+                    if (across && blood) blood->push_back(g->target);
+                } else {
                     out->push_back({static_cast<uint16_t>(c), static_cast<uint8_t>(m)});
                 }
                 continue;
@@ -168,7 +198,7 @@ static void flood(const RoomBase& base, bool across_edges, int from, std::vector
             seen[to] = 1;
             found[count] = static_cast<uint16_t>(to);
             count += fresh;
-            walked_a_wrap = walked_a_wrap || (fresh && g->across);
+            walked_a_wrap = walked_a_wrap || (fresh && across);
             if (!marks || !fresh) continue;
             if (walk) {
                 walk->dist[to] = static_cast<int16_t>(walk->dist[c] + 1);
@@ -456,56 +486,103 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
     return result;
 }
 
+// A worker of a parallel exploration: for each of its nodes (every workers-th from first) the
+// edge count, the edges and the new codes, then the cells that it marked.
+static bool run_worker(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t count, int workers,
+                       int w, long max_nodes, int write_end) {
+    FILE* out = fdopen(write_end, "w");
+    if (!out) return false;
+    setvbuf(out, nullptr, _IOFBF, 1 << 16);
+    std::vector<uint8_t> codes;
+    std::vector<PushEdge> edges;
+    x->child_codes = &codes;
+    for (uint32_t i = first + w; i < first + count; i += workers) {
+        edges.clear();
+        codes.clear();
+        expand_node(x, &g->store, i, max_nodes, &edges);
+        const uint32_t n = static_cast<uint32_t>(edges.size());
+        const uint32_t bytes = static_cast<uint32_t>(codes.size());
+        fwrite(&n, sizeof n, 1, out);
+        if (n) fwrite(edges.data(), sizeof(PushEdge), n, out);
+        fwrite(&bytes, sizeof bytes, 1, out);
+        if (bytes) fwrite(codes.data(), 1, bytes, out);
+    }
+    fwrite(g->player_cells.data(), 1, ROOM_CELLS, out);
+    fwrite(g->edge_blood.data(), 1, ROOM_CELLS, out);
+    const uint8_t wrapped = g->wraps_walked ? 1 : 0;
+    fwrite(&wrapped, 1, 1, out);
+    return fclose(out) == 0;
+}
+
+// Starts workers lo to hi - 1 from this process, which becomes worker lo; exits with status 0
+// when it and the workers it started succeeded. A process started this way halves its share and
+// starts a process for the other half, so that the workers are up after a few forks one after
+// another, not one fork per worker: each fork copies the page tables of a large store.
+[[noreturn]] static void start_workers(NodeExpander* x, PushGraph* g, uint32_t first,
+                                       uint32_t count, int workers, long max_nodes,
+                                       const std::vector<std::array<int, 2>>& pipes, int lo,
+                                       int hi) {
+    std::vector<pid_t> started;
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        const pid_t pid = fork();
+        if (pid < 0) _exit(1);
+        if (pid == 0) {
+            started.clear();
+            lo = mid;
+        } else {
+            started.push_back(pid);
+            hi = mid;
+        }
+    }
+    for (int v = 0; v < workers; ++v) {
+        close(pipes[v][0]);
+        if (v != lo) close(pipes[v][1]);
+    }
+    bool ok = run_worker(x, g, first, count, workers, lo, max_nodes, pipes[lo][1]);
+    for (pid_t pid : started) {
+        int status = 0;
+        ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+    }
+    _exit(ok ? 0 : 1);
+}
+
 // Expands the `count` nodes from `first` on in `workers` processes of their own (the game's state
-// is the process's), each taking every workers-th node, then stores their children here in node
-// order: the nodes are numbered as one process would number them.
+// is the process's), each taking every workers-th node, and stores their children here in node
+// order as they come, while the workers go on: the nodes are numbered as one process would number
+// them.
 static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t count,
                                 int workers, long max_nodes) {
-    std::vector<FILE*> files(static_cast<size_t>(workers));
-    std::vector<pid_t> pids(files.size());
-    for (int w = 0; w < workers; ++w) {
-        files[w] = tmpfile();
-        if (!files[w]) {
-            perror("plinth-check: tmpfile");
+    std::vector<std::array<int, 2>> pipes(static_cast<size_t>(workers));
+    for (auto& ends : pipes) {
+        if (pipe(ends.data()) != 0) {
+            perror("plinth-check: pipe");
             exit(2);
         }
-        fflush(nullptr);
-        pids[w] = fork();
-        if (pids[w] < 0) {
-            perror("plinth-check: fork");
-            exit(2);
-        }
-        if (pids[w] > 0) continue;
-        // The worker: for each of its nodes the edge count, the edges and the new codes, then
-        // the cells that it marked.
-        std::vector<uint8_t> codes;
-        std::vector<PushEdge> edges;
-        x->child_codes = &codes;
-        for (uint32_t i = first + w; i < first + count; i += workers) {
-            edges.clear();
-            codes.clear();
-            expand_node(x, &g->store, i, max_nodes, &edges);
-            const uint32_t n = static_cast<uint32_t>(edges.size());
-            const uint32_t bytes = static_cast<uint32_t>(codes.size());
-            fwrite(&n, sizeof n, 1, files[w]);
-            if (n) fwrite(edges.data(), sizeof(PushEdge), n, files[w]);
-            fwrite(&bytes, sizeof bytes, 1, files[w]);
-            if (bytes) fwrite(codes.data(), 1, bytes, files[w]);
-        }
-        fwrite(g->player_cells.data(), 1, ROOM_CELLS, files[w]);
-        fwrite(g->edge_blood.data(), 1, ROOM_CELLS, files[w]);
-        const uint8_t wrapped = g->wraps_walked ? 1 : 0;
-        fwrite(&wrapped, 1, 1, files[w]);
-        _exit(fflush(files[w]) == 0 ? 0 : 1);
+        // A worker runs ahead of the storing by as much as its pipe holds.
+        fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
     }
+    fflush(nullptr);
+    // The workers are one process group, so that a search that stops early stops them all.
+    const pid_t group = fork();
+    if (group < 0) {
+        perror("plinth-check: fork");
+        exit(2);
+    }
+    if (group == 0) {
+        setpgid(0, 0);
+        start_workers(x, g, first, count, workers, max_nodes, pipes, 0, workers);
+    }
+    setpgid(group, group);
+    std::vector<FILE*> files(static_cast<size_t>(workers));
     for (int w = 0; w < workers; ++w) {
-        int status = 0;
-        waitpid(pids[w], &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            fprintf(stderr, "plinth-check: a worker of the exploration failed\n");
+        close(pipes[w][1]);
+        files[w] = fdopen(pipes[w][0], "r");
+        if (!files[w]) {
+            perror("plinth-check: fdopen");
             exit(2);
         }
-        rewind(files[w]);
+        setvbuf(files[w], nullptr, _IOFBF, 1 << 16);
     }
     auto read_all = [](FILE* f, void* to, size_t size) {
         if (size && fread(to, 1, size, f) != size) {
@@ -516,6 +593,7 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
     Added result = Added::known;
     std::vector<PushEdge> edges;
     std::vector<uint8_t> codes;
+    hold_table_writes(&g->store);
     for (uint32_t k = 0; k < count && result != Added::no_room && result != Added::pool_full; ++k) {
         FILE* f = files[k % workers];
         uint32_t n = 0, bytes = 0;
@@ -545,10 +623,12 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
         }
         g->first_edge.push_back(g->edges.size());
     }
+    const bool stopped = result == Added::no_room || result == Added::pool_full;
+    if (stopped) kill(-group, SIGKILL);
     std::vector<uint8_t> marks(ROOM_CELLS);
     for (int w = 0; w < workers; ++w) {
-        // A worker whose nodes were not all read is not read further: the search stops.
-        if (result != Added::no_room && result != Added::pool_full) {
+        // Workers whose nodes were not all read are not read further: the search stops.
+        if (!stopped) {
             read_all(files[w], marks.data(), ROOM_CELLS);
             for (int c = 0; c < ROOM_CELLS; ++c) g->player_cells[c] |= marks[c];
             read_all(files[w], marks.data(), ROOM_CELLS);
@@ -559,6 +639,14 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
         }
         fclose(files[w]);
     }
+    // The table is written once the workers are gone: a write to a page they share copies it.
+    int status = 0;
+    waitpid(group, &status, 0);
+    if (!stopped && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+        fprintf(stderr, "plinth-check: a worker of the exploration failed\n");
+        exit(2);
+    }
+    write_back_table(&g->store);
     return result;
 }
 
@@ -590,7 +678,10 @@ void explore_push_graph(const std::string& room_path, int room_level, long max_n
         uint32_t expanded = 1;
         if (workers > 1 && frontier >= PARALLEL_FRONTIER) {
             expanded = static_cast<uint32_t>(std::min<size_t>(frontier, PARALLEL_BATCH));
-            added = expand_in_parallel(&expander, g, head, expanded, workers, max_nodes);
+            // The storing process works beside the workers and takes a core of its own: a worker
+            // sharing it would hold up the rest, whose results are stored in node order.
+            const int forked = workers > 2 ? workers - 1 : workers;
+            added = expand_in_parallel(&expander, g, head, expanded, forked, max_nodes);
         } else {
             expander.edges.clear();
             added = expand_node(&expander, &g->store, head, max_nodes, &expander.edges);

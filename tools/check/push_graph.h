@@ -54,7 +54,7 @@ struct EdgeList {
 struct PushGraph {
     RoomBase base;
     PositionStore store;  // node codes, the player on the region's first cell; node 0 the start
-    std::vector<uint64_t> first_edge;  // node i's edges: first_edge[i] to first_edge[i + 1]
+    HugeVector<uint64_t> first_edge;  // node i's edges: first_edge[i] to first_edge[i + 1]
     EdgeList edges;
     int start_cell;                     // the player's cell at the room's start
     std::vector<uint8_t> player_cells;  // 1 for each cell of some node's region
