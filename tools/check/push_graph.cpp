@@ -1,6 +1,7 @@
 #include "push_graph.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -486,26 +487,43 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
     return result;
 }
 
-// A worker of a parallel exploration: for each of its nodes (every workers-th from first) the
-// edge count, the edges and the new codes, then the cells that it marked.
-static bool run_worker(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t count, int workers,
-                       int w, long max_nodes, int write_end) {
+// How the nodes of a parallel round are shared out: in runs of `run` nodes, each taken by the
+// first worker free (a worker slower than the rest, on a busy core, takes fewer), in memory that
+// the workers and the storing process share. owner[r] is 1 + the worker that took run r, or 0
+// while no worker has.
+struct RoundShare {
+    uint32_t next_run;
+    uint32_t run;
+    uint8_t owner[];
+};
+
+// A worker of a parallel exploration: for each node of each run it takes, the edge count, the
+// edges and the new codes, then the cells that it marked.
+static bool run_worker(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t count, int w,
+                       long max_nodes, RoundShare* share, int write_end) {
     FILE* out = fdopen(write_end, "w");
     if (!out) return false;
     setvbuf(out, nullptr, _IOFBF, 1 << 16);
     std::vector<uint8_t> codes;
     std::vector<PushEdge> edges;
     x->child_codes = &codes;
-    for (uint32_t i = first + w; i < first + count; i += workers) {
-        edges.clear();
-        codes.clear();
-        expand_node(x, &g->store, i, max_nodes, &edges);
-        const uint32_t n = static_cast<uint32_t>(edges.size());
-        const uint32_t bytes = static_cast<uint32_t>(codes.size());
-        fwrite(&n, sizeof n, 1, out);
-        if (n) fwrite(edges.data(), sizeof(PushEdge), n, out);
-        fwrite(&bytes, sizeof bytes, 1, out);
-        if (bytes) fwrite(codes.data(), 1, bytes, out);
+    const uint32_t runs = (count + share->run - 1) / share->run;
+    for (;;) {
+        const uint32_t r = __atomic_fetch_add(&share->next_run, 1, __ATOMIC_RELAXED);
+        if (r >= runs) break;
+        __atomic_store_n(&share->owner[r], static_cast<uint8_t>(w + 1), __ATOMIC_RELEASE);
+        const uint32_t end = std::min(count, (r + 1) * share->run);
+        for (uint32_t i = first + r * share->run; i < first + end; ++i) {
+            edges.clear();
+            codes.clear();
+            expand_node(x, &g->store, i, max_nodes, &edges);
+            const uint32_t n = static_cast<uint32_t>(edges.size());
+            const uint32_t bytes = static_cast<uint32_t>(codes.size());
+            fwrite(&n, sizeof n, 1, out);
+            if (n) fwrite(edges.data(), sizeof(PushEdge), n, out);
+            fwrite(&bytes, sizeof bytes, 1, out);
+            if (bytes) fwrite(codes.data(), 1, bytes, out);
+        }
     }
     fwrite(g->player_cells.data(), 1, ROOM_CELLS, out);
     fwrite(g->edge_blood.data(), 1, ROOM_CELLS, out);
@@ -520,6 +538,7 @@ static bool run_worker(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t c
 // another, not one fork per worker: each fork copies the page tables of a large store.
 [[noreturn]] static void start_workers(NodeExpander* x, PushGraph* g, uint32_t first,
                                        uint32_t count, int workers, long max_nodes,
+                                       RoundShare* share,
                                        const std::vector<std::array<int, 2>>& pipes, int lo,
                                        int hi) {
     std::vector<pid_t> started;
@@ -539,7 +558,7 @@ static bool run_worker(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t c
         close(pipes[v][0]);
         if (v != lo) close(pipes[v][1]);
     }
-    bool ok = run_worker(x, g, first, count, workers, lo, max_nodes, pipes[lo][1]);
+    bool ok = run_worker(x, g, first, count, lo, max_nodes, share, pipes[lo][1]);
     for (pid_t pid : started) {
         int status = 0;
         ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
@@ -548,9 +567,9 @@ static bool run_worker(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t c
 }
 
 // Expands the `count` nodes from `first` on in `workers` processes of their own (the game's state
-// is the process's), each taking every workers-th node, and stores their children here in node
-// order as they come, while the workers go on: the nodes are numbered as one process would number
-// them.
+// is the process's), each taking runs of nodes as it is free, and stores their children here in
+// node order as they come, while the workers go on: the nodes are numbered as one process would
+// number them.
 static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t count,
                                 int workers, long max_nodes) {
     std::vector<std::array<int, 2>> pipes(static_cast<size_t>(workers));
@@ -562,6 +581,19 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
         // A worker runs ahead of the storing by as much as its pipe holds.
         fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
     }
+    // Runs small enough to share the round out evenly, large enough to be few.
+    const uint32_t run = std::max<uint32_t>(16, count / (static_cast<uint32_t>(workers) * 64));
+    const uint32_t runs = (count + run - 1) / run;
+    const size_t share_bytes = sizeof(RoundShare) + runs;
+    void* shared =
+        mmap(nullptr, share_bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        perror("plinth-check: the workers' shared memory");
+        exit(2);
+    }
+    RoundShare* share = static_cast<RoundShare*>(shared);
+    share->next_run = 0;
+    share->run = run;
     fflush(nullptr);
     // The workers are one process group, so that a search that stops early stops them all.
     const pid_t group = fork();
@@ -571,7 +603,7 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
     }
     if (group == 0) {
         setpgid(0, 0);
-        start_workers(x, g, first, count, workers, max_nodes, pipes, 0, workers);
+        start_workers(x, g, first, count, workers, max_nodes, share, pipes, 0, workers);
     }
     setpgid(group, group);
     std::vector<FILE*> files(static_cast<size_t>(workers));
@@ -594,8 +626,15 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
     std::vector<PushEdge> edges;
     std::vector<uint8_t> codes;
     hold_table_writes(&g->store);
+    FILE* f = nullptr;
     for (uint32_t k = 0; k < count && result != Added::no_room && result != Added::pool_full; ++k) {
-        FILE* f = files[k % workers];
+        if (k % run == 0) {
+            // The run's worker has taken it, or is about to: every run before it is done.
+            uint8_t owner = 0;
+            while ((owner = __atomic_load_n(&share->owner[k / run], __ATOMIC_ACQUIRE)) == 0)
+                sched_yield();
+            f = files[owner - 1];
+        }
         uint32_t n = 0, bytes = 0;
         read_all(f, &n, sizeof n);
         edges.resize(n);
@@ -647,6 +686,7 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
         exit(2);
     }
     write_back_table(&g->store);
+    munmap(shared, share_bytes);
     return result;
 }
 
