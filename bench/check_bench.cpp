@@ -65,7 +65,7 @@ static double peak_memory_mib() {
 
 // What plinth-check does for one room: the search for its end, and in room 3 for the reward.
 static long check_one(const ShippedRoom& room, bool* all_solvable) {
-    const SearchResult r = search_room(room.path, room.level, SearchGoal::finish_room);
+    const SearchResult r = push_level_search(room.path, room.level, DEFAULT_MAX_POSITIONS);
     if (r.verdict != SearchVerdict::found) *all_solvable = false;
     long positions = r.positions;
     if (room.level == REWARD_LEVEL)
@@ -212,10 +212,10 @@ static void BM_hall_stats(benchmark::State& state) {
     // Reported either way: an incomplete measure still gives the push level's speed and size.
     state.counters["complete"] = c.ok ? 1 : 0;
 }
-// The second argument caps the positions: the whole graph of this hall is larger than the
-// checker's default cap, and a capped run keeps the benchmark's five repetitions short.
+// The second argument caps the positions: the checker's own cap for a measure over all
+// positions, above the hall's whole graph of 4.6 million.
 BENCHMARK(BM_hall_stats)
-    ->Args({3, 2000000})
+    ->Args({3, STATS_MAX_POSITIONS})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

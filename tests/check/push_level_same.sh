@@ -23,6 +23,16 @@ compare() {
     else
         printf '%s\n' "$push"
     fi
+    # The search for the fewest moves gives the same verdicts and moves on either level (the
+    # pushes printed are those of the way found, which may differ between equal ways).
+    found=$("$check" "$@" 2>/dev/null | sed -n 's/^\(.*: [a-z ]*\) in \([0-9]*\) moves.*/\1 \2/p; s/^\(.*: [a-z ]*\) (.*/\1/p')
+    found_by_moves=$("$check" --exact-moves "$@" 2>/dev/null |
+        sed -n 's/^\(.*: [a-z ]*\) in \([0-9]*\) moves.*/\1 \2/p; s/^\(.*: [a-z ]*\) (.*/\1/p')
+    if [ -z "$found" ] || [ "$found" != "$found_by_moves" ]; then
+        echo "the searches for the fewest moves differ on $*:"
+        printf '%s\n--- over single moves:\n%s\n' "$found" "$found_by_moves"
+        status=1
+    fi
     # The best-first search finds the same fewest pushes (or the same verdict).
     best=$("$check" --pushes "$@" 2>/dev/null |
         sed -n 's/^\(.*\): solvable in \([0-9]*\) pushes.*/\1: \2/p; s/^\(.*\): unsolvable.*/\1: unsolvable/p')

@@ -64,8 +64,8 @@ static int usage(const std::string& message) {
         "  --rules WORDS      check the rooms against the designers' rules\n"
         "  --pushes           search for the fewest pushes instead, best first at the level\n"
         "                     of pushes (for large rooms; the moves are those of its way)\n"
-        "  --exact-moves      measure over the positions of single moves, as a reference\n"
-        "                     for the measure over positions at the level of pushes\n"
+        "  --exact-moves      search or measure over the positions of single moves, as a\n"
+        "                     reference for the same over positions at the level of pushes\n"
         "  --max-positions K  give up undecided after K positions (default %ld, or %ld\n"
         "                     when measuring over all positions)\n"
         "  -j N               with --stats or --json, measure N rooms at once, each in a\n"
@@ -135,7 +135,9 @@ static bool check_room(const std::string& path, int room_level, const Options& o
         return r.verdict == SearchVerdict::found;
     }
     const SearchResult r =
-        search_room(path, room_level, SearchGoal::finish_room, options.max_positions);
+        options.exact_moves
+            ? search_room(path, room_level, SearchGoal::finish_room, options.max_positions)
+            : push_level_search(path, room_level, options.max_positions);
     bool solvable = false;
     switch (r.verdict) {
         case SearchVerdict::found:

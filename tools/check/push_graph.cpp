@@ -494,7 +494,7 @@ Added expand_node(NodeExpander* xp, PositionStore* store, uint32_t head, long ma
 struct RoundShare {
     uint32_t next_run;
     uint32_t run;
-    uint8_t owner[];
+    uint16_t owner[];
 };
 
 // A worker of a parallel exploration: for each node of each run it takes, the edge count, the
@@ -511,7 +511,7 @@ static bool run_worker(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t c
     for (;;) {
         const uint32_t r = __atomic_fetch_add(&share->next_run, 1, __ATOMIC_RELAXED);
         if (r >= runs) break;
-        __atomic_store_n(&share->owner[r], static_cast<uint8_t>(w + 1), __ATOMIC_RELEASE);
+        __atomic_store_n(&share->owner[r], static_cast<uint16_t>(w + 1), __ATOMIC_RELEASE);
         const uint32_t end = std::min(count, (r + 1) * share->run);
         for (uint32_t i = first + r * share->run; i < first + end; ++i) {
             edges.clear();
@@ -584,7 +584,7 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
     // Runs small enough to share the round out evenly, large enough to be few.
     const uint32_t run = std::max<uint32_t>(16, count / (static_cast<uint32_t>(workers) * 64));
     const uint32_t runs = (count + run - 1) / run;
-    const size_t share_bytes = sizeof(RoundShare) + runs;
+    const size_t share_bytes = sizeof(RoundShare) + runs * sizeof(uint16_t);
     void* shared =
         mmap(nullptr, share_bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED) {
@@ -630,7 +630,7 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
     for (uint32_t k = 0; k < count && result != Added::no_room && result != Added::pool_full; ++k) {
         if (k % run == 0) {
             // The run's worker has taken it, or is about to: every run before it is done.
-            uint8_t owner = 0;
+            uint16_t owner = 0;
             while ((owner = __atomic_load_n(&share->owner[k / run], __ATOMIC_ACQUIRE)) == 0)
                 sched_yield();
             f = files[owner - 1];

@@ -219,6 +219,34 @@ static void find_traps(const PushGraph& g, const PushWay& w, const std::vector<u
     }
 }
 
+SearchResult push_level_search(const std::string& room_path, int room_level, long max_positions) {
+    const auto began = std::chrono::steady_clock::now();
+    SearchResult r{SearchVerdict::undecided, 0, 0, 0, 0, {}, false};
+    PushGraph g;
+    explore_push_graph(room_path, room_level, max_positions, &g);
+    r.positions = static_cast<long>(position_count(g.store));
+    r.pool_full = g.pool_full;
+    if (g.complete) {
+        const SavedRun saved = enter_search();
+        set_up_checked_room(room_path, room_level);
+        const std::vector<uint8_t> lone = lone_pushes_anywhere(g.base);
+        set_up_checked_room(room_path, room_level);
+        PushWay way;
+        if (cheapest_way(g, false, &way, &lone)) {
+            r.verdict = SearchVerdict::found;
+            r.solution = play_out(g, &way);
+            r.moves = way.moves;
+            r.pushes = way.pushes;
+        } else {
+            r.verdict = SearchVerdict::impossible;
+        }
+        set_up_checked_room(room_path, room_level);
+        leave_search(saved);
+    }
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return r;
+}
+
 RoomStats room_stats(const std::string& room_path, int room_level, long max_positions,
                      uint64_t pool_limit, int workers) {
     const auto began = std::chrono::steady_clock::now();

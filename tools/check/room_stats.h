@@ -11,6 +11,7 @@
 
 #include "key_script.h"
 #include "room_graph.h"
+#include "room_search.h"
 
 struct Mechanic {
     uint8_t use;       // the MoveUse bit
@@ -55,6 +56,10 @@ constexpr long STATS_MAX_POSITIONS = 8000000;
 // `workers` processes at once. The level state is left at the room's start.
 RoomStats room_stats(const std::string& room_path, int room_level, long max_positions,
                      uint64_t pool_limit = POOL_LIMIT, int workers = 1);
+// The fewest moves that finish the room (with the fewest pushes among them), found over its whole
+// push-level graph: a way is proven the fewest only once every position is known, so a room
+// whose graph passes max_positions is undecided. The level state is left at the room's start.
+SearchResult push_level_search(const std::string& room_path, int room_level, long max_positions);
 // The same measured over the graph of single moves (slower; the reference that the push-level
 // figures are held to). Its positions are counted at the level of pushes as well: the moves
 // that only walk the player join positions into one.
