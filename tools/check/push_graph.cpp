@@ -1,7 +1,6 @@
 #include "push_graph.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -524,6 +523,8 @@ static bool run_worker(NodeExpander* x, PushGraph* g, uint32_t first, uint32_t c
             fwrite(&bytes, sizeof bytes, 1, out);
             if (bytes) fwrite(codes.data(), 1, bytes, out);
         }
+        // The storing process takes the runs in order: this one may be the run it waits for.
+        fflush(out);
     }
     fwrite(g->player_cells.data(), 1, ROOM_CELLS, out);
     fwrite(g->edge_blood.data(), 1, ROOM_CELLS, out);
@@ -631,8 +632,16 @@ static Added expand_in_parallel(NodeExpander* x, PushGraph* g, uint32_t first, u
         if (k % run == 0) {
             // The run's worker has taken it, or is about to: every run before it is done.
             uint16_t owner = 0;
-            while ((owner = __atomic_load_n(&share->owner[k / run], __ATOMIC_ACQUIRE)) == 0)
-                sched_yield();
+            while ((owner = __atomic_load_n(&share->owner[k / run], __ATOMIC_ACQUIRE)) == 0) {
+                // Every worker is busy with a run of its own; a moment's sleep leaves them the
+                // cores. Workers that are all gone with the run untaken have failed.
+                int status = 0;
+                if (waitpid(group, &status, WNOHANG) == group) {
+                    fprintf(stderr, "plinth-check: a worker of the exploration failed\n");
+                    exit(2);
+                }
+                usleep(20);
+            }
             f = files[owner - 1];
         }
         uint32_t n = 0, bytes = 0;
