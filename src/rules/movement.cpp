@@ -58,9 +58,15 @@ static bool statue_listed_at(int col, int row) {
 
 StepTarget step_target(int from_col, int from_row, Direction direction) {
     const Step step = step_of(direction);
-    StepTarget t{
-        StepKind::walk, from_col + step.dcol, from_row + step.drow, false, false, false, false,
-        false};
+    StepTarget t{StepKind::walk,
+                 from_col + step.dcol,
+                 from_row + step.drow,
+                 false,
+                 false,
+                 false,
+                 false,
+                 false,
+                 false};
     t.across_edge = !inside_room(t.col, t.row);
     if (t.across_edge) {
         t.col = wrap_col(t.col);
@@ -74,6 +80,9 @@ StepTarget step_target(int from_col, int from_row, Direction direction) {
         t.col = WRAP_RULE_COL;
         t.edge_rule = true;
     }
+    // The way back from column 39 in those rows is the rule's, not this step undone.
+    t.one_way = t.across_edge && direction == Direction::left && level == WRAP_RULE_LEVEL &&
+                from_row <= WRAP_RULE_LAST_ROW;
     const int32_t code = tile_map[t.row][t.col];
     switch (player_class(code)) {
         case PlayerClass::floor:

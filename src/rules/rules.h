@@ -80,6 +80,7 @@ struct StepTarget {
     bool pushes;          // a listed statue stands on the target: the statue pass will push it
     bool leaves_mark;     // the target reads as floor once left (a cube quarter, or blood)
     bool presses_switch;  // the wrap scan found a statue on the switch
+    bool one_way;         // a wrap to the left in room 10's rows, whose step back is its rule
 };
 // The room whose right edge has a rule of its own: a wrap to the right lands on one column.
 constexpr int WRAP_RULE_LEVEL = 10;
@@ -90,7 +91,7 @@ StepTarget step_target(int col, int row, Direction direction);
 // undoes it (no edge rule, no statue, no mark left behind, no end of the room). Inline, as the
 // checker asks it for every cell of every region.
 inline bool plain_walk(const StepTarget& t) {
-    return t.kind == StepKind::walk && !t.edge_rule && !t.pushes && !t.leaves_mark &&
+    return t.kind == StepKind::walk && !t.edge_rule && !t.one_way && !t.pushes && !t.leaves_mark &&
            !t.presses_switch;
 }
 // One arrow-key move: sets facing, moves by the tile classes with edge wrapping and the room-10

@@ -49,5 +49,6 @@ compare "$src"/maps/[0-9][0-9].map
 compare -j 4 "$src"/maps/08.map
 compare "$fixtures"/*.map
 # The fixtures of room 10's right edge, at level 10.
-compare --level 10 "$fixtures"/right_edge.map "$fixtures"/blood_stop.map "$fixtures"/wrap.map
+compare --level 10 "$fixtures"/right_edge.map "$fixtures"/blood_stop.map "$fixtures"/wrap.map \
+    "$fixtures"/one_way.map
 exit $status

@@ -57,6 +57,10 @@ static const StatsCase stats_cases[] = {
     {"wrap.map", 1, 20, 15, 15, 20, 0, 0, 0, 0, USE_PLAYER_WRAP | USE_STATUE_WRAP},
     // In room 10 column 39 leads to column 20, beside the exit.
     {"right_edge.map", 10, 6, 0, 0, 6, 0, 0, 0, 0, USE_PLAYER_WRAP | USE_EDGE_RULE},
+    // In room 10 a step left from column 0 wraps to column 39, but the step back is the edge's
+    // rule: the exit beside the start is one step right, and the cells across the left edge are
+    // a second position, lost by walking. (Taken as one region, the room was unsolvable.)
+    {"one_way.map", 10, 1, 0, 0, 1, 0, 0, 1, 0, 0},
     // Room 10's edge brings the player onto a statue whose push blood stops: sent back to column
     // 19, beside the exit. Blocked pushes are no pushes.
     {"blood_stop.map", 10, 5, 0, 0, 5, 0, 0, 0, 0,

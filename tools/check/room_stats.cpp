@@ -214,12 +214,21 @@ static void find_traps(const RoomGraph& g, const Way& w, const std::vector<uint8
     }
 }
 
+// The arrow whose step goes the other way.
+static int opposite(int m) {
+    for (int k = 0; k < ARROW_MOVES; ++k)
+        if (steps[k].dcol == -steps[m].dcol && steps[k].drow == -steps[m].drow) return k;
+    return m;
+}
+
 // Whether move e only walked the player: nothing else changed, and the step back undoes it (a
-// player on an open exit cannot step back onto it).
+// player on an open exit cannot step back onto it, and in room 10 a wrap to the left is undone
+// by no step: the right edge leads elsewhere).
 static bool walk_only(const RoomGraph& g, size_t e) {
     constexpr uint8_t CHANGES = USE_PUSH | USE_CUBE_WALKED | USE_EDGE_RULE | USE_BLOOD_STOP;
     const uint32_t from = static_cast<uint32_t>(e / 4), to = g.next[e];
     if (!is_position(to) || (g.uses[e] & CHANGES)) return false;
+    if (g.next[size_t{to} * 4 + opposite(static_cast<int>(e % 4))] != from) return false;
     const uint8_t* x = code_of(g.store, from);
     const uint8_t* y = code_of(g.store, to);
     if (x[2] != y[2] || !same_statues(g.base, x, y)) return false;
