@@ -16,8 +16,8 @@
 
 // An edge of a worker's, whose node the storing process numbers.
 constexpr uint32_t TO_BE_STORED = EDGE_FINISHES - 1;
-// Below this many nodes to expand, forking costs more than it saves; above the batch, the
-// workers' results would take too much room at once.
+// Below this many nodes to expand, forking costs more than it saves; the batch bounds a round's
+// table of runs and the table writes held back until the round ends.
 constexpr size_t PARALLEL_FRONTIER = 1024;
 constexpr size_t PARALLEL_BATCH = 1048576;
 
