@@ -25,11 +25,12 @@ static MeasuredRoom room(int level, long deep, long plain) {
     r.stats.fewest_moves = 40;
     for (long k = 0; k < deep + plain; ++k) r.stats.traps.push_back({1, 0, 1, 1, 'e', k < deep});
     r.stats.deep_traps = deep;
+    r.stats.find_effort = level;
     return r;
 }
 
 // Fifteen rooms that keep every rule: no traps before room 6, then rising deep traps, room 10 a
-// breather, rooms 13 to 15 above all.
+// breather, and find efforts rising with the level, so that rooms 13 to 15 are above all.
 static std::vector<MeasuredRoom> good_set() {
     std::vector<MeasuredRoom> rooms;
     const long deep[16] = {0, 0, 0, 0, 0, 0, 1, 1, 2, 4, 3, 4, 4, 5, 6, 6};
@@ -59,16 +60,24 @@ static const RuleCase rule_cases[] = {
      "fall more than once"},
     {"room_14_not_the_hardest",
      [](std::vector<MeasuredRoom>* r) {
-         (*r)[9] = room(10, 4, 0);   // no breather at room 10, so room 14 may be one
-         (*r)[13] = room(14, 4, 0);  // but no lower than room 12
+         (*r)[13].stats.find_effort = 12;  // the one breather, but no easier than room 12
      },
-     "room 14 (maps/14.map) scores 12, not more than every room before room 13 (best 12)"},
+     "room 14 (maps/14.map) has a find effort of 12.0, not more than every room before room 13 "
+     "(best 12.0)"},
+    {"room_13_just_above_room_12",
+     [](std::vector<MeasuredRoom>* r) { (*r)[12].stats.find_effort = 12.5; }, nullptr},
+    {"room_13_scoring_below_room_12",
+     [](std::vector<MeasuredRoom>* r) {
+         (*r)[9] = room(10, 4, 0);   // no breather at room 10, so room 13 may be the scores' one
+         (*r)[12] = room(13, 3, 0);  // below room 12's score, yet harder to find
+     },
+     nullptr},
     {"find_effort_falls_twice",
      [](std::vector<MeasuredRoom>* r) {
-         const double effort[10] = {2, 3, 4, 1.5, 6, 7, 8, 5, 10, 12};  // rooms 9 and 13 fall
+         const double effort[10] = {2, 3, 1, 4, 1.5, 6, 7, 8, 10, 12};  // rooms 8 and 10 fall
          for (int k = 0; k < 10; ++k) (*r)[5 + k].stats.find_effort = effort[k];
      },
-     "the find efforts of rooms 6 to 15 fall more than once (6: 2.0, 7: 3.0, 8: 4.0, 9: 1.5"},
+     "the find efforts of rooms 6 to 15 fall more than once (6: 2.0, 7: 3.0, 8: 1.0, 9: 4.0"},
     {"a_long_room", [](std::vector<MeasuredRoom>* r) { (*r)[2].stats.fewest_moves = 151; },
      "needs 151 moves; no room may need more than 150"},
     {"the_longest_room_allowed",

@@ -5,9 +5,9 @@
 #include "level/level.h"
 
 // From room 6 on every room has a deep trap, from room 9 on three; rooms 13 to 15 are the
-// hardest; no room needs more than 150 moves, nor more than 12 once its switch is pressed. From
-// room 6 on a closed exit stands where the outline shows it; from room 9 on the rows and columns
-// that hold the room's open cells span a quarter of the screen's 1,200 cells.
+// hardest to find; no room needs more than 150 moves, nor more than 12 once its switch is pressed.
+// From room 6 on a closed exit stands where the outline shows it; from room 9 on the rows and
+// columns that hold the room's open cells span a quarter of the screen's 1,200 cells.
 constexpr int FIRST_TRAPPED_ROOM = 6;
 constexpr int FIRST_HARD_ROOM = 9;
 constexpr long HARD_ROOM_DEEP_TRAPS = 3;
@@ -144,19 +144,19 @@ std::vector<std::string> broken_rules(const std::vector<MeasuredRoom>& rooms,
             broken.push_back(name + " has " + std::to_string(s.edge_deaths) +
                              " blood cells that a step across an edge lands on");
     }
-    // The rise through rooms 6 to 15, and rooms 13 to 15 above every room before them.
+    // The rise through rooms 6 to 15, and rooms 13 to 15 harder to find than every room before.
     std::vector<double> scores, efforts;
     std::vector<int> levels;
-    long before_hardest = -1;
+    double before_hardest = -1;
     for (const auto& [level, r] : by_level) {
         if (!r->stats.complete || !r->stats.solvable) continue;
-        const long score = difficulty_score(r->stats);
         if (level >= FIRST_TRAPPED_ROOM) {
-            scores.push_back(static_cast<double>(score));
+            scores.push_back(static_cast<double>(difficulty_score(r->stats)));
             efforts.push_back(r->stats.find_effort);
             levels.push_back(level);
         }
-        if (level < FIRST_HARDEST_ROOM) before_hardest = std::max(before_hardest, score);
+        if (level < FIRST_HARDEST_ROOM)
+            before_hardest = std::max(before_hardest, r->stats.find_effort);
     }
     size_t breather = 0;
     if (!rising_but_one(scores, &breather))
@@ -167,11 +167,12 @@ std::vector<std::string> broken_rules(const std::vector<MeasuredRoom>& rooms,
                          level_list(levels, efforts, "%.1f") + ")");
     for (const auto& [level, r] : by_level)
         if (level >= FIRST_HARDEST_ROOM && r->stats.complete && r->stats.solvable &&
-            difficulty_score(r->stats) <= before_hardest)
-            broken.push_back(room_name(*r) + " scores " +
-                             std::to_string(difficulty_score(r->stats)) +
-                             ", not more than every room before room 13 (best " +
-                             std::to_string(before_hardest) + ")");
+            r->stats.find_effort <= before_hardest) {
+            char figures[96];
+            snprintf(figures, sizeof figures,
+                     "%.1f, not more than every room before room %d (best %.1f)",
+                     r->stats.find_effort, FIRST_HARDEST_ROOM, before_hardest);
+            broken.push_back(room_name(*r) + " has a find effort of " + figures);
+        }
     return broken;
 }
-#include "level/level.h"
