@@ -60,7 +60,7 @@ static const RuleCase rule_cases[] = {
      "fall more than once"},
     {"room_14_not_the_hardest",
      [](std::vector<MeasuredRoom>* r) {
-         (*r)[13].stats.find_effort = 12;  // the one breather, but no easier than room 12
+         (*r)[13].stats.find_effort = 12;  // the one breather, but only as hard as room 12
      },
      "room 14 (maps/14.map) has a find effort of 12.0, not more than every room before room 13 "
      "(best 12.0)"},

@@ -1,6 +1,7 @@
 #include "room_rules.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "level/level.h"
 
