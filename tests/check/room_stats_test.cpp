@@ -308,10 +308,10 @@ TEST(PositionPool, HeldWritesLeaveTheTableAsItWasAndAnswerTheSame) {
 // stops where one process stops.
 TEST(StatsGraph, ParallelExplorationStopsAtTheCapLikeOneProcess) {
     start_once();
-    const std::string room = std::string(PLINTH_SOURCE_DIR) + "/maps/15.map";
+    const std::string room = std::string(PLINTH_SOURCE_DIR) + "/maps/14.map";
     for (long cap : {20000L, 100000L}) {
-        const RoomStats one = room_stats(room, 15, cap, POOL_LIMIT, 1);
-        const RoomStats four = room_stats(room, 15, cap, POOL_LIMIT, 4);
+        const RoomStats one = room_stats(room, 14, cap, POOL_LIMIT, 1);
+        const RoomStats four = room_stats(room, 14, cap, POOL_LIMIT, 4);
         EXPECT_EQ(four.complete, one.complete) << cap;
         EXPECT_EQ(four.positions, one.positions) << cap;
         EXPECT_EQ(four.fewest_pushes, one.fewest_pushes) << cap;
