@@ -31,9 +31,10 @@ out = subprocess.run([check, "--json"] + paths, capture_output=True, text=True).
 efforts = [json.loads(line).get("find_effort", 0.0) for line in out.splitlines()]
 for level, path, effort in zip(range(6, 16), paths, efforts):
     mine = blob(path)
-    # A room moved to another slot keeps the figures of the panels that played its file. The
-    # reference room is room 8 as it stood when the panel began.
-    rows = [l for l in lines if l[3] == mine and (l[2] != "ref" or level == 8)]
+    # Rows are matched by the map's blob alone: a room moved to another slot keeps the figures of
+    # the panels that played its file, and the reference's rows count only for the room that is
+    # the reference's file (room 8 as it stood when the panel began).
+    rows = [l for l in lines if l[3] == mine]
     if not rows:
         print("| %d | %.1f | not judged as it is now | | | | | |" % (level, effort))
         continue

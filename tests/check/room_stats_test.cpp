@@ -312,6 +312,10 @@ TEST(StatsGraph, ParallelExplorationStopsAtTheCapLikeOneProcess) {
     for (long cap : {20000L, 100000L}) {
         const RoomStats one = room_stats(room, 14, cap, POOL_LIMIT, 1);
         const RoomStats four = room_stats(room, 14, cap, POOL_LIMIT, 4);
+        // The first cap must stop the room, or the test says nothing of stopping.
+        if (cap == 20000L) {
+            EXPECT_FALSE(one.complete) << "the room fits under the cap";
+        }
         EXPECT_EQ(four.complete, one.complete) << cap;
         EXPECT_EQ(four.positions, one.positions) << cap;
         EXPECT_EQ(four.fewest_pushes, one.fewest_pushes) << cap;
